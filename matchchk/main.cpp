@@ -1,1 +1,10 @@
-int main() { return 0; }
+#include "matchchk/driver.h"
+
+int main() {
+  platform::IgnoreBrokenPipe();
+  platform::PosixFiles files;
+  platform::StandardOutput output;
+  platform::Heap heap;
+  matchchk::CheckerState state;
+  return matchchk::RunMatchCheck({files, output, heap}, state);
+}

@@ -7,7 +7,8 @@ Heap::Heap(std::size_t capacity)
 
 void* Heap::Take(std::size_t size) {
   std::size_t start = (next_ + kAlignment - 1) / kAlignment * kAlignment;
-  if (size > LargestFreeBlock() || start + size > capacity_ + kPaddingRoom) return nullptr;
+  if (size > LargestFreeBlock() || start + size > capacity_ + kPaddingRoom)
+    return nullptr;
   used_ += size;
   next_ = start + size;
   return arena_.get() + start;

@@ -22,7 +22,8 @@ int StandardOutput::Write(const unsigned char* bytes, std::size_t count) {
   while (count > 0) {
     ssize_t n = write(STDOUT_FILENO, bytes, count);
     if (n < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR)
+        continue;
       return errno;
     }
     if (n == 0 || (static_cast<std::size_t>(n) < count && IsRegularFile(STDOUT_FILENO))) {
@@ -34,6 +35,8 @@ int StandardOutput::Write(const unsigned char* bytes, std::size_t count) {
   return 0;
 }
 
-void IgnoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
+void IgnoreBrokenPipe() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 }  // namespace platform

@@ -13,7 +13,8 @@ void MemoryFiles::Add(const std::string& name, std::string bytes,
 
 int MemoryFiles::Open(std::string_view name, Handle& handle) {
   auto it = files_.find(name);
-  if (it == files_.end()) return ENOENT;
+  if (it == files_.end())
+    return ENOENT;
   ++it->second.opens;
   streams_.push_back(Stream{&it->second, 0, true});
   handle = static_cast<Handle>(streams_.size() - 1);
@@ -23,7 +24,8 @@ int MemoryFiles::Open(std::string_view name, Handle& handle) {
 int MemoryFiles::Read(Handle handle, unsigned char* buffer, std::size_t capacity,
                       std::size_t& got) {
   Stream& stream = streams_.at(static_cast<std::size_t>(handle));
-  if (!stream.open) return EBADF;
+  if (!stream.open)
+    return EBADF;
   File& file = *stream.file;
   std::size_t end = file.bytes.size();
   if (file.fail_at && stream.position <= *file.fail_at) {
@@ -41,7 +43,8 @@ int MemoryFiles::Read(Handle handle, unsigned char* buffer, std::size_t capacity
 
 int MemoryFiles::Close(Handle handle) {
   Stream& stream = streams_.at(static_cast<std::size_t>(handle));
-  if (!stream.open) return EBADF;
+  if (!stream.open)
+    return EBADF;
   stream.open = false;
   ++stream.file->closes;
   return 0;
@@ -59,7 +62,8 @@ int MemoryFiles::close_count(const std::string& name) const {
 
 int MemoryOutput::Write(const unsigned char* bytes, std::size_t count) {
   if (fail_from_ && text_.size() + count > *fail_from_) {
-    text_.append(reinterpret_cast<const char*>(bytes), *fail_from_ - std::min(*fail_from_, text_.size()));
+    text_.append(reinterpret_cast<const char*>(bytes),
+                 *fail_from_ - std::min(*fail_from_, text_.size()));
     return error_;
   }
   text_.append(reinterpret_cast<const char*>(bytes), count);

@@ -26,14 +26,16 @@ void Lay(const fs::path& dir, const Entry& entry) {
     case Entry::Kind::kFile: {
       std::ofstream out(path, std::ios::binary);
       out.write(entry.bytes.data(), static_cast<std::streamsize>(entry.bytes.size()));
-      if (!out) throw std::runtime_error("cannot write " + path.string());
+      if (!out)
+        throw std::runtime_error("cannot write " + path.string());
       break;
     }
     case Entry::Kind::kDirectory:
       fs::create_directory(path);
       break;
     case Entry::Kind::kFifo:
-      if (mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+      if (mkfifo(path.c_str(), 0600) != 0)
+        throw std::runtime_error("mkfifo failed");
       break;
     case Entry::Kind::kSymlink:
       fs::create_symlink(entry.bytes, path);
@@ -42,8 +44,7 @@ void Lay(const fs::path& dir, const Entry& entry) {
 }
 
 // Child side: never returns.
-[[noreturn]] void Exec(const std::string& binary, const fs::path& dir, int stdout_fd,
-                       Stdout mode) {
+[[noreturn]] void Exec(const std::string& binary, const fs::path& dir, int stdout_fd, Stdout mode) {
   int null_in = open("/dev/null", O_RDONLY);
   dup2(null_in, STDIN_FILENO);
   switch (mode) {
@@ -59,7 +60,8 @@ void Lay(const fs::path& dir, const Entry& entry) {
       break;
   }
   signal(SIGPIPE, SIG_DFL);
-  if (chdir(dir.c_str()) != 0) _exit(127);
+  if (chdir(dir.c_str()) != 0)
+    _exit(127);
   execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
   _exit(127);
 }
@@ -69,18 +71,22 @@ void Lay(const fs::path& dir, const Entry& entry) {
 RunResult RunChecker(const std::string& binary, const std::vector<Entry>& entries,
                      const RunOptions& options) {
   std::string pattern = (fs::temp_directory_path() / "checker-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  if (mkdtemp(pattern.data()) == nullptr)
+    throw std::runtime_error("mkdtemp failed");
   fs::path dir = pattern;
-  for (const Entry& entry : entries) Lay(dir, entry);
+  for (const Entry& entry : entries)
+    Lay(dir, entry);
 
   int pipe_fds[2];
-  if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (pipe2(pipe_fds, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe failed");
   if (options.stdout_mode == Stdout::kBrokenPipe) {
     close(pipe_fds[0]);
     pipe_fds[0] = -1;
   }
   pid_t pid = fork();
-  if (pid == 0) Exec(binary, dir, pipe_fds[1], options.stdout_mode);
+  if (pid == 0)
+    Exec(binary, dir, pipe_fds[1], options.stdout_mode);
   close(pipe_fds[1]);
 
   RunResult result;
@@ -95,11 +101,14 @@ RunResult RunChecker(const std::string& binary, const std::vector<Entry>& entrie
       }
       pollfd p{pipe_fds[0], POLLIN, 0};
       int ready = poll(&p, 1, static_cast<int>(left.count()));
-      if (ready < 0 && errno == EINTR) continue;
-      if (ready <= 0) continue;
+      if (ready < 0 && errno == EINTR)
+        continue;
+      if (ready <= 0)
+        continue;
       char buffer[65536];
       ssize_t n = read(pipe_fds[0], buffer, sizeof buffer);
-      if (n <= 0) break;
+      if (n <= 0)
+        break;
       result.output.append(buffer, static_cast<std::size_t>(n));
     }
     close(pipe_fds[0]);
@@ -107,7 +116,8 @@ RunResult RunChecker(const std::string& binary, const std::vector<Entry>& entrie
 
   int status = 0;
   rusage usage{};
-  if (result.timed_out) kill(pid, SIGKILL);
+  if (result.timed_out)
+    kill(pid, SIGKILL);
   while (wait4(pid, &status, WNOHANG, &usage) != pid) {
     if (!result.timed_out && std::chrono::steady_clock::now() >= deadline) {
       result.timed_out = true;
@@ -115,8 +125,10 @@ RunResult RunChecker(const std::string& binary, const std::vector<Entry>& entrie
     }
     usleep(1000);
   }
-  if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  if (WIFEXITED(status))
+    result.exit_code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status))
+    result.signal = WTERMSIG(status);
   result.peak_memory_kb = usage.ru_maxrss;
 
   std::error_code ignored;
@@ -127,7 +139,8 @@ RunResult RunChecker(const std::string& binary, const std::vector<Entry>& entrie
 std::string Dos(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\n') out += '\r';
+    if (c == '\n')
+      out += '\r';
     out += c;
   }
   return out;

@@ -23,11 +23,11 @@ struct RunOptions {
 };
 
 struct RunResult {
-  std::string output;        // everything the checker wrote to standard output
-  int exit_code = -1;        // -1 when it did not exit normally
-  int signal = 0;            // the signal that ended it, if any
+  std::string output;  // everything the checker wrote to standard output
+  int exit_code = -1;  // -1 when it did not exit normally
+  int signal = 0;      // the signal that ended it, if any
   bool timed_out = false;
-  long peak_memory_kb = 0;   // maximum resident set size of the child
+  long peak_memory_kb = 0;  // maximum resident set size of the child
 };
 
 // Runs `binary` with no arguments in a fresh temporary directory holding

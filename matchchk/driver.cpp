@@ -1,0 +1,76 @@
+#include "matchchk/driver.h"
+
+#include <string>
+
+#include "matchchk/answer_file.h"
+#include "matchchk/search.h"
+#include "matchchk/task_input.h"
+#include "matchchk/text_io.h"
+#include "matchchk/verification.h"
+
+namespace matchchk {
+namespace {
+
+constexpr std::string_view kNotAcceptedLine = "RESULT: Solution NOT accepted!";
+
+void WriteValueLine(TextIo& io, std::string_view label, std::int32_t value) {
+  io.WriteText(label);
+  io.WriteInteger(value);
+  io.EndOutputLine();
+}
+
+}  // namespace
+
+int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
+  TextIo io(platform.files, platform.output);
+  io.WriteLine(std::string(56, '-'));
+  io.WriteLine("Reading input file...");
+  // A broken input is the judge's fault and must not pass for an accepted
+  // answer, hence not exit code 0.
+  if (!ReadTaskInput(io, platform.heap, "match.in", s.Collection1, s.Collection2)) {
+    return kJudgeSideFault;
+  }
+
+  io.WriteLine("Reading output file...");
+  if (!ReadAnswerFile(
+          io, platform.heap, "MATCH.OUT", s.Collection1, s.Collection2,
+          {s.ReportedLength, s.Answer1, s.Answer2, s.AnswerRejected, s.AnswerReadStatus})) {
+    if (s.AnswerRejected)
+      io.WriteLine(kNotAcceptedLine);
+    return s.AnswerReadStatus == 2 ? kNotAccepted : kAnswerUnreadable;
+  }
+  WriteValueLine(io, "The length of solution: ", s.ReportedLength);
+
+  if (s.ReportedLength != 0) {
+    io.WriteLine("Verifying the solution...");
+    if (!VerifyRepresentations(io, s.Collection1, s.Collection2, s.ReportedLength, s.Answer1,
+                               s.Answer2)) {
+      io.WriteLine(kNotAcceptedLine);
+      return kNotAccepted;
+    }
+  }
+
+  io.WriteLine("Solving the task...");
+  // Like a broken input, a failure of our own solver is no verdict on the
+  // answer.
+  if (!SolveTask(io, platform.heap, s.Collection1, s.Collection2, s.TesterLength, s.Tester1,
+                 s.Tester2)) {
+    return kJudgeSideFault;
+  }
+  WriteValueLine(io, "Tester's solution's length: ", s.TesterLength);
+
+  if (s.TesterLength == s.ReportedLength) {
+    io.WriteLine("RESULT: Solution ACCPETED!");
+    return kAccepted;
+  }
+  // A nonzero reported length has been verified: a string of that length
+  // exists, so a shorter or missing optimum proves the solver wrong.
+  if (s.ReportedLength != 0 && (s.ReportedLength < s.TesterLength || s.TesterLength == 0)) {
+    io.WriteLine("ERROR: Solver is incorrect!");
+    return kJudgeSideFault;
+  }
+  io.WriteLine(kNotAcceptedLine);
+  return kNotAccepted;
+}
+
+}  // namespace matchchk

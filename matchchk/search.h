@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "matchchk/text_io.h"
+#include "matchchk/types.h"
+#include "platform/heap.h"
+
+namespace matchchk {
+
+// A state of the search: side `Side` (0 for collection 1, 1 for
+// collection 2) is ahead with string `StrNo` last, of which the other side
+// covers the first `Offset` characters. Side 2 marks "before a start state".
+struct SearchState {
+  std::int16_t Side;
+  std::int16_t StrNo;
+  std::int16_t Offset;
+
+  friend bool operator==(const SearchState&, const SearchState&) = default;
+};
+
+// The string whose appending made a step: its side and its number.
+struct SearchStep {
+  std::int16_t Side;
+  std::int16_t StrNo;
+
+  friend bool operator==(const SearchStep&, const SearchStep&) = default;
+};
+
+// Told of every selection and every improvement, in order. Only tests
+// listen.
+class SearchObserver {
+ public:
+  virtual ~SearchObserver() = default;
+  virtual void Selected(const SearchState& state, std::int32_t dist) = 0;
+  virtual void Improved(const SearchState& state, std::int32_t dist, const SearchState& from,
+                        const SearchStep& step) = 0;
+};
+
+// The length of the shortest string that both collections can write (0 when
+// none can), and one writing of it in each collection when an end state is
+// reached. False after "ERROR: Out of memory!" or "ERROR: Internal error in
+// solver!".
+bool SolveTask(TextIo& io, platform::Heap& heap, const Collection& collection1,
+               const Collection& collection2, std::int32_t& optimum,
+               Representation& representation1, Representation& representation2,
+               SearchObserver* observer = nullptr);
+
+}  // namespace matchchk

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "matchchk/search.h"
+#include "matchchk/types.h"
+
+namespace matchchk {
+
+constexpr std::int32_t kUnreached = INT32_MAX;
+constexpr int kOffsets = kMaxStringLength + 1;
+constexpr int kStates = 2 * kMaxStrings * kOffsets;  // 10200
+
+constexpr int StateIndex(int side, int str_no, int offset) {
+  return (side * kMaxStrings + str_no - 1) * kOffsets + offset;
+}
+
+constexpr std::size_t kPackedStateSize = 5;  // Side, StrNo, Offset
+constexpr std::size_t kPackedStepSize = 3;   // Side, StrNo
+
+constexpr std::size_t kDistBlock = kStates * sizeof(std::int32_t);     // 40800
+constexpr std::size_t kPrevStateBlock = kStates * kPackedStateSize;    // 51000
+constexpr std::size_t kPrevStepBlock = kStates * kPackedStepSize;      // 30600
+constexpr std::size_t kSettledBlock = kStates * sizeof(std::uint8_t);  // 10200
+
+// The search's four tables, one heap block each, one element per state.
+// PrevState and PrevStep are packed byte records.
+struct SearchTables {
+  std::int32_t* Dist = nullptr;
+  unsigned char* PrevState = nullptr;
+  unsigned char* PrevStep = nullptr;
+  std::uint8_t* Settled = nullptr;
+
+  SearchState GetPrevState(int index) const {
+    const unsigned char* p = PrevState + index * kPackedStateSize;
+    return {p[0], Load16(p + 1), Load16(p + 3)};
+  }
+  void SetPrevState(int index, const SearchState& state) {
+    unsigned char* p = PrevState + index * kPackedStateSize;
+    p[0] = static_cast<unsigned char>(state.Side);
+    Store16(p + 1, state.StrNo);
+    Store16(p + 3, state.Offset);
+  }
+  SearchStep GetPrevStep(int index) const {
+    const unsigned char* p = PrevStep + index * kPackedStepSize;
+    return {p[0], Load16(p + 1)};
+  }
+  void SetPrevStep(int index, const SearchStep& step) {
+    unsigned char* p = PrevStep + index * kPackedStepSize;
+    p[0] = static_cast<unsigned char>(step.Side);
+    Store16(p + 1, step.StrNo);
+  }
+
+ private:
+  static std::int16_t Load16(const unsigned char* p) {
+    std::int16_t value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+  }
+  static void Store16(unsigned char* p, std::int16_t value) {
+    std::memcpy(p, &value, sizeof value);
+  }
+};
+
+// Rebuilds one writing in each collection by walking PrevState back from
+// `end_state`; the second half of SolveTask.
+bool RebuildRepresentations(TextIo& io, platform::Heap& heap, const SearchTables& tables,
+                            const SearchState& end_state, Representation& representation1,
+                            Representation& representation2);
+
+// Writes the first `count` entries of `source` reversed into `target`, then
+// exchanges the two references.
+void ReverseList(std::int16_t*& source, std::int16_t*& target, std::int16_t count);
+
+}  // namespace matchchk
