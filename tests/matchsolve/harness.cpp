@@ -1,0 +1,55 @@
+#include "tests/matchsolve/harness.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/run_checker.h"
+
+namespace matchsolve_test {
+
+namespace fs = std::filesystem;
+
+ProcessResult Solve(const std::vector<std::string>& args, const std::string& stdin_bytes,
+                    const ProcessOptions& base) {
+  ProcessOptions options = base;
+  options.stdin_bytes = stdin_bytes;
+  return RunProcess(MATCHSOLVE_BINARY, args, options);
+}
+
+testing::AssertionResult AcceptedByMatchchk(const std::string& input, const std::string& answer) {
+  const testing_support::RunResult run =
+      testing_support::RunChecker(MATCHCHK_BINARY, {{"match.in", input}, {"MATCH.OUT", answer}});
+  const std::string accepted = "RESULT: Solution ACCPETED!\r\n";
+  const bool last_line_accepts =
+      run.output.size() >= accepted.size() &&
+      run.output.compare(run.output.size() - accepted.size(), accepted.size(), accepted) == 0;
+  if (run.exit_code == 0 && last_line_accepts)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "matchchk exit " << run.exit_code << ", report:\n"
+                                     << run.output;
+}
+
+TempDir::TempDir() {
+  std::string pattern = (fs::temp_directory_path() / "matchsolve-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr)
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  if (!path_.empty())
+    fs::remove_all(path_, ignored);
+}
+
+std::string TempDir::Write(const std::string& name, const std::string& bytes) const {
+  if (path_.empty())
+    return {};
+  const std::string file = (fs::path(path_) / name).string();
+  std::ofstream out(file, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return file;
+}
+
+}  // namespace matchsolve_test
