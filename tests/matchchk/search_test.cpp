@@ -1,0 +1,242 @@
+#include "matchchk/search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "matchchk/text_io.h"
+#include "platform/heap.h"
+#include "tests/matchchk/solving_fixtures.h"
+#include "tests/support/memory_platform.h"
+
+namespace {
+
+using solving_test::EntriesOf;
+using solving_test::OwnedCollection;
+using Entries = std::vector<std::int16_t>;
+
+std::string Show(const matchchk::SearchState& s) {
+  return "(" + std::to_string(s.Side) + ", " + std::to_string(s.StrNo) + ", " +
+         std::to_string(s.Offset) + ")";
+}
+
+// Writes down every selection and improvement, in the order told.
+class Recorder final : public matchchk::SearchObserver {
+ public:
+  void Selected(const matchchk::SearchState& state, std::int32_t dist) override {
+    events.push_back("select " + Show(state) + " " + std::to_string(dist));
+  }
+  void Improved(const matchchk::SearchState& state, std::int32_t dist,
+                const matchchk::SearchState& from, const matchchk::SearchStep& step) override {
+    events.push_back("  " + Show(state) + " to " + std::to_string(dist) + " from " + Show(from) +
+                     " by side " + std::to_string(step.Side) + " string " +
+                     std::to_string(step.StrNo));
+  }
+  std::vector<std::string> events;
+};
+
+constexpr std::int16_t kUntouchedCount = -5;
+
+// What a search without a common string leaves behind, and what it told.
+struct Solved {
+  bool result;
+  std::int32_t optimum;
+  bool representations_untouched;
+  std::string report;
+  std::vector<std::string> events;
+};
+
+Solved Solve(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+  OwnedCollection collection1(first);
+  OwnedCollection collection2(second);
+  testing_support::MemoryFiles files;
+  testing_support::MemoryOutput output;
+  matchchk::TextIo io(files, output);
+  platform::Heap heap;
+  Recorder recorder;
+  std::int32_t optimum = -1;
+  matchchk::Representation representation1{kUntouchedCount, nullptr};
+  matchchk::Representation representation2{kUntouchedCount, nullptr};
+  const bool result = matchchk::SolveTask(io, heap, collection1.get(), collection2.get(), optimum,
+                                          representation1, representation2, &recorder);
+  const bool untouched = representation1.Count == kUntouchedCount &&
+                         representation2.Count == kUntouchedCount &&
+                         representation1.Entries == nullptr && representation2.Entries == nullptr;
+  return {result, optimum, untouched, output.text(), std::move(recorder.events)};
+}
+
+TEST(SearchTest, ReproducesTheWorkedExamplePassByPass) {
+  OwnedCollection first({"AB", "D"});
+  OwnedCollection second({"A", "BD"});
+  testing_support::MemoryFiles files;
+  testing_support::MemoryOutput output;
+  matchchk::TextIo io(files, output);
+  platform::Heap heap;
+  Recorder recorder;
+  std::int32_t optimum = -1;
+  matchchk::Representation representation1;
+  matchchk::Representation representation2;
+
+  ASSERT_TRUE(matchchk::SolveTask(io, heap, first.get(), second.get(), optimum, representation1,
+                                  representation2, &recorder));
+
+  const std::vector<std::string> expected = {
+      "select (0, 2, 0) 1",
+      "select (0, 1, 0) 2",
+      "  (0, 1, 1) to 2 from (0, 1, 0) by side 1 string 1",
+      "select (0, 1, 1) 2",
+      "  (1, 2, 1) to 3 from (0, 1, 1) by side 1 string 2",
+      "select (1, 2, 1) 3",
+      "  (0, 2, 1) to 3 from (1, 2, 1) by side 0 string 2",
+      "select (0, 2, 1) 3",
+      "  (1, 1, 0) to 4 from (0, 2, 1) by side 1 string 1",
+      "  (1, 2, 0) to 5 from (0, 2, 1) by side 1 string 2",
+      "select (1, 1, 0) 4",
+      "select (1, 2, 0) 5",
+  };
+  EXPECT_EQ(recorder.events, expected);
+  EXPECT_EQ(optimum, 3);
+  // The walk back from (0, 2, 1) stores 2, 1 on each side; reversed: AB + D and A + BD.
+  EXPECT_EQ(EntriesOf(representation1), (Entries{1, 2}));
+  EXPECT_EQ(EntriesOf(representation2), (Entries{1, 2}));
+  EXPECT_EQ(output.text(), "");
+}
+
+TEST(SearchTest, WithoutCollectionTwoEveryStartStateIsSelectedOnceAndLeadsNowhere) {
+  Solved solved = Solve({"AB", "C", "AB"}, {});
+  const std::vector<std::string> expected = {
+      "select (0, 2, 0) 1",
+      "select (0, 1, 0) 2",
+      "select (0, 3, 0) 2",
+  };
+  EXPECT_EQ(solved.events, expected);
+  EXPECT_TRUE(solved.result);
+  EXPECT_EQ(solved.optimum, 0);
+  EXPECT_TRUE(solved.representations_untouched);
+  EXPECT_EQ(solved.report, "");
+}
+
+TEST(SearchTest, WithoutCollectionOneNothingIsSelected) {
+  Solved solved = Solve({}, {"A", ""});
+  EXPECT_TRUE(solved.events.empty());
+  EXPECT_TRUE(solved.result);
+  EXPECT_EQ(solved.optimum, 0);
+  EXPECT_TRUE(solved.representations_untouched);
+  EXPECT_EQ(solved.report, "");
+}
+
+// Only a strict improvement is recorded: the way found first stays.
+TEST(SearchTest, AnEqualDistanceChangesNothing) {
+  OwnedCollection first({"AA"});
+  OwnedCollection second({"A", "A"});
+  testing_support::MemoryFiles files;
+  testing_support::MemoryOutput output;
+  matchchk::TextIo io(files, output);
+  platform::Heap heap;
+  Recorder recorder;
+  std::int32_t optimum = -1;
+  matchchk::Representation representation1;
+  matchchk::Representation representation2;
+
+  ASSERT_TRUE(matchchk::SolveTask(io, heap, first.get(), second.get(), optimum, representation1,
+                                  representation2, &recorder));
+
+  // The second "A" reaches (0, 1, 1) at 2 as well, and is not recorded.
+  const std::vector<std::string> expected = {
+      "select (0, 1, 0) 2",
+      "  (0, 1, 1) to 2 from (0, 1, 0) by side 1 string 1",
+      "select (0, 1, 1) 2",
+      "  (1, 1, 1) to 2 from (0, 1, 1) by side 1 string 1",
+      "  (1, 2, 1) to 2 from (0, 1, 1) by side 1 string 2",
+      "select (1, 1, 1) 2",
+      "select (1, 2, 1) 2",
+  };
+  EXPECT_EQ(recorder.events, expected);
+  EXPECT_EQ(optimum, 2);
+  EXPECT_EQ(EntriesOf(representation1), (Entries{1}));
+  EXPECT_EQ(EntriesOf(representation2), (Entries{1, 1}));
+}
+
+struct EdgeCase {
+  const char* name;
+  std::vector<std::string> first;
+  std::vector<std::string> second;
+  std::int32_t optimum;
+  bool rebuilt;  // an end state was reached
+  Entries representation1;
+  Entries representation2;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SearchEdgeTest : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(SearchEdgeTest, FindsTheOptimumAndItsWriting) {
+  const EdgeCase& c = GetParam();
+  OwnedCollection first(c.first);
+  OwnedCollection second(c.second);
+  testing_support::MemoryFiles files;
+  testing_support::MemoryOutput output;
+  matchchk::TextIo io(files, output);
+  platform::Heap heap;
+  std::int32_t optimum = -1;
+  matchchk::Representation representation1{kUntouchedCount, nullptr};
+  matchchk::Representation representation2{kUntouchedCount, nullptr};
+
+  ASSERT_TRUE(matchchk::SolveTask(io, heap, first.get(), second.get(), optimum, representation1,
+                                  representation2));
+
+  EXPECT_EQ(optimum, c.optimum);
+  EXPECT_EQ(output.text(), "");
+  if (!c.rebuilt) {
+    EXPECT_EQ(representation1.Count, kUntouchedCount);
+    EXPECT_EQ(representation2.Count, kUntouchedCount);
+    EXPECT_EQ(representation1.Entries, nullptr);
+    EXPECT_EQ(representation2.Entries, nullptr);
+    return;
+  }
+  EXPECT_EQ(EntriesOf(representation1), c.representation1);
+  EXPECT_EQ(EntriesOf(representation2), c.representation2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchEdgeTest,
+    testing::Values(
+        EdgeCase{"WorkedExample", {"AB", "D"}, {"A", "BD"}, 3, true, {1, 2}, {1, 2}},
+        EdgeCase{"NoMatchAtAll", {"A"}, {"B"}, 0, false, {}, {}},
+        EdgeCase{"CollectionOneEmpty", {}, {"A"}, 0, false, {}, {}},
+        EdgeCase{"CollectionTwoEmpty", {"A", "BC"}, {}, 0, false, {}, {}},
+        // An empty string of collection 1 is an end state at 0 by itself.
+        EdgeCase{"EmptyStringInCollectionOne", {""}, {"A"}, 0, true, {1}, {}},
+        EdgeCase{"LowestEmptyStringWins", {"A", "", ""}, {"A"}, 0, true, {2}, {}},
+        EdgeCase{"EmptyStringInCollectionTwo", {"A"}, {"", "A"}, 1, true, {1}, {2}},
+        EdgeCase{"BothOnlyEmpty", {""}, {""}, 0, true, {1}, {}},
+        EdgeCase{"SameSingleString", {"ABD"}, {"ABD"}, 3, true, {1}, {1}},
+        // Two end states at 3: side 0's (0, 2, 1) wins over (1, 2, 2).
+        EdgeCase{"SideZeroEndStateFirst", {"AB", "D", "ABD"}, {"A", "BD"}, 3, true, {1, 2}, {1, 2}},
+        EdgeCase{"SideZeroEndStateFirstReordered",
+                 {"ABD", "AB", "D"},
+                 {"A", "BD"},
+                 3,
+                 true,
+                 {2, 3},
+                 {1, 2}},
+        EdgeCase{"Abab", {"BA", "AB"}, {"A", "BAB"}, 4, true, {2, 2}, {1, 2}},
+        EdgeCase{"Aa", {"AAB", "A"}, {"AA", "BA", "B"}, 2, true, {2, 2}, {1}},
+        // Of the end states (1, 1, 1) and (1, 2, 1), the lower number.
+        EdgeCase{"LowerStringNumberAmongEqualEnds", {"A"}, {"A", "A"}, 1, true, {1}, {1}},
+        EdgeCase{"DuplicatesInCollectionOne", {"A", "A"}, {"A"}, 1, true, {1}, {1}},
+        EdgeCase{"LeastCommonMultiple", {"AAAA"}, {"AAA"}, 12, true, {1, 1, 1}, {1, 1, 1, 1}},
+        EdgeCase{"LongestStrings",
+                 {std::string(50, 'Z')},
+                 {std::string(25, 'Z')},
+                 50,
+                 true,
+                 {1},
+                 {1, 1}}),
+    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
