@@ -1,0 +1,8 @@
+#pragma once
+
+namespace judgeadapt {
+
+const char* UsageLine();
+const char* HelpText();
+
+}  // namespace judgeadapt

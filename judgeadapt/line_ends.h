@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace judgeadapt {
+
+// How the judge's files are written into the checker's directory.
+enum class LineEnds {
+  kDos,   // every LF that does not follow a CR becomes CR LF
+  kKeep,  // the bytes as they are
+};
+
+std::optional<LineEnds> LineEndsFromName(std::string_view name);
+
+// LF to CR LF over a stream that arrives in pieces: a CR at the end of one
+// piece still guards an LF at the start of the next.
+class DosLineEnds {
+ public:
+  void Convert(std::string_view in, std::string& out);
+
+ private:
+  bool after_cr_ = false;
+};
+
+// CR LF to LF over a stream that arrives in pieces; every other byte, a lone
+// CR included, is kept.
+class UnixLineEnds {
+ public:
+  void Convert(std::string_view in, std::string& out);
+  // Gives out a CR held back at the end of the last piece.
+  void Finish(std::string& out);
+
+ private:
+  bool pending_cr_ = false;
+};
+
+}  // namespace judgeadapt

@@ -1,0 +1,119 @@
+// judgeadapt over the real checkers, under every protocol.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "tests/judgeadapt/harness.h"
+
+namespace judgeadapt_test {
+namespace {
+
+const std::string kSeparator = std::string(56, '-') + "\n";
+const std::string kCoverInput = "2 3\n1 0 1\n0 1 1\n";
+// Collections {A, AB} and {AA, B}: the shortest common string is AA.
+const std::string kMatchInput = "2\nA\nAB\n2\nAA\nB\n";
+
+struct CheckerCase {
+  const char* name;
+  bool match;
+  std::string input;
+  std::string output;
+  Verdict verdict;
+  std::string report;  // as the judge gets it: LF line ends
+};
+
+const CheckerCase kCheckerCases[] = {
+    {"cover_accepted", false, kCoverInput, "2\n1 2\n", Verdict::kAccepted, "Correct!\n"},
+    {"cover_wrong", false, kCoverInput, "1\n1\n", Verdict::kWrong, "Requirement not fullfilled!\n"},
+    {"cover_bad_input", false, "2 3\n1 0\n", "1\n1\n", Verdict::kJudgeError,
+     "Incorrect input file!\n"},
+    {"match_accepted", true, kMatchInput, "2\nA+A\nAA\n", Verdict::kAccepted,
+     kSeparator + "Reading input file...\nReading output file...\nThe length of solution: 2\n"
+                  "Verifying the solution...\nSolving the task...\nTester's solution's length: 2\n"
+                  "RESULT: Solution ACCPETED!\n"},
+    {"match_wrong", true, kMatchInput, "3\nA+AB\nAA+B\n", Verdict::kWrong,
+     kSeparator + "Reading input file...\nReading output file...\nThe length of solution: 3\n"
+                  "Verifying the solution...\nSolving the task...\nTester's solution's length: 2\n"
+                  "RESULT: Solution NOT accepted!\n"},
+    {"match_bad_input", true, "101\n", "0\n", Verdict::kJudgeError,
+     kSeparator + "Reading input file...\nERROR: The size of collection is wrong!\n"},
+};
+
+void PrintTo(const CheckerCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class JudgeadaptEndToEnd
+    : public JudgeadaptTest,
+      public ::testing::WithParamInterface<std::tuple<ProtocolCase, CheckerCase>> {};
+
+TEST_P(JudgeadaptEndToEnd, GivesTheCheckersVerdictTheProtocolsWay) {
+  const auto& [protocol, c] = GetParam();
+  std::string name = protocol.name;
+  AdapterResult result =
+      RunUnder(name, c.match ? MATCHCHK_BINARY : COVERCHK_BINARY, c.input, c.output);
+  EXPECT_EQ(result.exit_code, protocol.CodeOf(c.verdict)) << result.err;
+
+  if (name == "cms" && c.verdict != Verdict::kJudgeError) {
+    bool accepted = c.verdict == Verdict::kAccepted;
+    EXPECT_EQ(result.out, accepted ? "1.0\n" : "0.0\n");
+    EXPECT_EQ(result.err, accepted ? "translate:success\n" : "translate:wrong\n");
+    return;
+  }
+  EXPECT_EQ(result.out, "");
+  // The message: the report, and after a judge error one reason line.
+  ASSERT_EQ(result.message.substr(0, c.report.size()), c.report);
+  std::string rest = result.message.substr(c.report.size());
+  if (c.verdict == Verdict::kJudgeError) {
+    EXPECT_TRUE(rest.starts_with("judgeadapt: ")) << rest;
+    EXPECT_EQ(rest.find('\n'), rest.size() - 1) << rest;
+  } else {
+    EXPECT_EQ(rest, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProtocolsAndCheckers, JudgeadaptEndToEnd,
+                         ::testing::Combine(::testing::ValuesIn(kProtocols),
+                                            ::testing::ValuesIn(kCheckerCases)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+TEST_F(JudgeadaptTest, NamesTheCauseOfAJudgeError) {
+  AdapterResult result = RunUnder("testlib", COVERCHK_BINARY, "2 3\n1 0\n", "1\n1\n");
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_NE(result.err.find("judgeadapt: coverchk found the input file missing or malformed"),
+            std::string::npos)
+      << result.err;
+}
+
+// Files as a Linux program writes them: LF alone. Converted, matchchk
+// accepts the right answer; kept, it rejects the answer's first line.
+TEST_F(JudgeadaptTest, LineEndsDecideWhetherMatchchkCanReadLinuxFiles) {
+  const std::string answer = "2\nA+A\nAA\n";
+  AdapterResult by_default = RunUnder("testlib", MATCHCHK_BINARY, kMatchInput, answer);
+  EXPECT_EQ(by_default.exit_code, 0) << by_default.err;
+  EXPECT_TRUE(by_default.err.ends_with("RESULT: Solution ACCPETED!\n")) << by_default.err;
+
+  AdapterResult dos =
+      RunUnder("testlib", MATCHCHK_BINARY, kMatchInput, answer, {"--line-ends", "dos"});
+  EXPECT_EQ(dos.exit_code, 0) << dos.err;
+
+  AdapterResult keep =
+      RunUnder("testlib", MATCHCHK_BINARY, kMatchInput, answer, {"--line-ends=keep"});
+  EXPECT_EQ(keep.exit_code, 1) << keep.err;
+  EXPECT_NE(keep.err.find("ERROR: Wrong length of shortest string!\n"), std::string::npos)
+      << keep.err;
+}
+
+TEST_F(JudgeadaptTest, KeepPassesDosFilesToMatchchkAsTheyAre) {
+  AdapterResult result = RunUnder("kattis", MATCHCHK_BINARY, Dos(kMatchInput), Dos("2\nA+A\nAA\n"),
+                                  {"--line-ends", "keep"});
+  EXPECT_EQ(result.exit_code, 42) << result.err;
+  EXPECT_TRUE(result.message.ends_with("RESULT: Solution ACCPETED!\n")) << result.message;
+}
+
+}  // namespace
+}  // namespace judgeadapt_test

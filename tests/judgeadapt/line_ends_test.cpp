@@ -1,0 +1,90 @@
+// The stream converters and the report collector, in process: a line end
+// split across two pieces must come out as if it came in one.
+#include "judgeadapt/line_ends.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "judgeadapt/report.h"
+
+namespace judgeadapt {
+namespace {
+
+struct Conversion {
+  std::string in;
+  std::string dos;
+  std::string unix;
+};
+
+const Conversion kConversions[] = {
+    {"a\nb\r\nc\rd\n\n", "a\r\nb\r\nc\rd\r\n\r\n", "a\nb\nc\rd\n\n"},
+    {"\r\r\n\n\r", "\r\r\n\r\n\r", "\r\n\n\r"},
+    {"\r\n\r\n", "\r\n\r\n", "\n\n"},
+    {"x", "x", "x"},
+};
+
+std::string ToDos(const std::string& in, std::size_t split) {
+  DosLineEnds converter;
+  std::string out;
+  converter.Convert(std::string_view(in).substr(0, split), out);
+  converter.Convert(std::string_view(in).substr(split), out);
+  return out;
+}
+
+std::string ToUnix(const std::string& in, std::size_t split) {
+  UnixLineEnds converter;
+  std::string out;
+  converter.Convert(std::string_view(in).substr(0, split), out);
+  converter.Convert(std::string_view(in).substr(split), out);
+  converter.Finish(out);
+  return out;
+}
+
+TEST(JudgeadaptLineEndsUnit, EverySplitGivesTheWholeConversion) {
+  for (const Conversion& c : kConversions) {
+    for (std::size_t split = 0; split <= c.in.size(); ++split) {
+      EXPECT_EQ(ToDos(c.in, split), c.dos) << ::testing::PrintToString(c.in) << " at " << split;
+      EXPECT_EQ(ToUnix(c.in, split), c.unix) << ::testing::PrintToString(c.in) << " at " << split;
+    }
+  }
+}
+
+std::string LastLine(const std::string& raw) {
+  Report report;
+  report.Append(raw);
+  report.Finish();
+  return std::string(report.last_line());
+}
+
+TEST(JudgeadaptLineEndsUnit, LastLineOfAReport) {
+  EXPECT_EQ(LastLine("one\r\ntwo\r\n"), "two");
+  EXPECT_EQ(LastLine("one\r\ntwo"), "two");
+  EXPECT_EQ(LastLine("one\ntwo\n"), "two");
+  EXPECT_EQ(LastLine("two\r\n\r\n"), "");
+  EXPECT_EQ(LastLine(""), "");
+  EXPECT_EQ(LastLine(std::string(100000, 'x') + "\r\ntwo\r\n"), "two");
+  EXPECT_NE(LastLine(std::string(1000, 'x') + "two\r\n"), "two");
+}
+
+TEST(JudgeadaptLineEndsUnit, LastLineSurvivesManySmallPieces) {
+  Report report;
+  std::string raw = std::string(3000, 'y') + "\r\nRESULT: Solution ACCPETED!\r\n";
+  for (char c : raw)
+    report.Append(std::string_view(&c, 1));
+  report.Finish();
+  EXPECT_EQ(report.last_line(), "RESULT: Solution ACCPETED!");
+  EXPECT_EQ(report.text(), std::string(3000, 'y') + "\nRESULT: Solution ACCPETED!\n");
+}
+
+TEST(JudgeadaptLineEndsUnit, ReportTextStopsAtTheLimitAcrossPieces) {
+  Report report;
+  std::string piece(7000, 'z');
+  for (int i = 0; i < 20; ++i)
+    report.Append(piece);
+  report.Finish();
+  EXPECT_EQ(report.text(), std::string(kReportLimit, 'z'));
+}
+
+}  // namespace
+}  // namespace judgeadapt
