@@ -8,6 +8,16 @@
 
 namespace judgeadapt {
 
+void OpenMissingStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) {
+      // open() takes the lowest free descriptor, which is this one.
+      if (open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd)
+        return;
+    }
+  }
+}
+
 Error SystemError(const std::string& what, int error) {
   return Error{what + ": " + std::strerror(error)};
 }

@@ -7,6 +7,10 @@
 
 namespace judgeadapt {
 
+// Puts /dev/null on any of descriptors 0 to 2 the judge left closed, so
+// that no file or pipe opened later lands on them.
+void OpenMissingStandardDescriptors();
+
 Error SystemError(const std::string& what, int error);
 
 // Writes every byte, going on after short writes and interruptions.

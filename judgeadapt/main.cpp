@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <unistd.h>
 
 #include <string_view>
@@ -10,6 +11,10 @@
 #include "judgeadapt/io.h"
 
 int main(int argc, char** argv) {
+  judgeadapt::OpenMissingStandardDescriptors();
+  // A judge that stops reading must not cost the exit code; the checker
+  // gets the default back.
+  signal(SIGPIPE, SIG_IGN);
   std::vector<std::string_view> args(argv + 1, argv + argc);
   judgeadapt::CommandLine command_line = judgeadapt::ParseCommandLine(args);
   if (std::holds_alternative<judgeadapt::HelpRequest>(command_line))

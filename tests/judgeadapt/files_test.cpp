@@ -86,7 +86,7 @@ void PrintTo(const LineEndCase& c, std::ostream* out) {
 
 class JudgeadaptLineEnds
     : public JudgeadaptTest,
-      public ::testing::WithParamInterface<std::tuple<const char*, LineEndCase>> {};
+      public ::testing::WithParamInterface<std::tuple<std::string, LineEndCase>> {};
 
 TEST_P(JudgeadaptLineEnds, ConvertsBothFilesOrKeepsThem) {
   const auto& [protocol, c] = GetParam();
@@ -95,24 +95,21 @@ TEST_P(JudgeadaptLineEnds, ConvertsBothFilesOrKeepsThem) {
   // The contestant's output differs from the input, so that a mix-up shows.
   std::string output = c.bytes + "z";
 
-  ASSERT_EQ(RunUnder(protocol, checker, c.bytes, output).exit_code,
-            std::string(protocol) == "kattis" ? 42 : 0);
+  ASSERT_EQ(RunUnder(protocol, checker, c.bytes, output).exit_code, protocol == "kattis" ? 42 : 0);
   EXPECT_EQ(Read(root() / "seen.in"), c.dos);
   EXPECT_EQ(Read(root() / "seen.out"), c.dos + "z");
 
   ASSERT_EQ(RunUnder(protocol, checker, c.bytes, output, {"--line-ends", "keep"}).exit_code,
-            std::string(protocol) == "kattis" ? 42 : 0);
+            protocol == "kattis" ? 42 : 0);
   EXPECT_EQ(Read(root() / "seen.in"), c.bytes);
   EXPECT_EQ(Read(root() / "seen.out"), output);
 }
 
-INSTANTIATE_TEST_SUITE_P(FromFilesAndStandardInput, JudgeadaptLineEnds,
-                         ::testing::Combine(::testing::Values("testlib", "kattis"),
-                                            ::testing::ValuesIn(kLineEndCases)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param)) + "_" +
-                                  std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    FromFilesAndStandardInput, JudgeadaptLineEnds,
+    ::testing::Combine(::testing::Values(std::string("testlib"), std::string("kattis")),
+                       ::testing::ValuesIn(kLineEndCases)),
+    [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param).name; });
 
 TEST_F(JudgeadaptTest, TurnsTheReportsCrLfIntoLfAndNothingElse) {
   std::string checker = FakeChecker("coverchk", R"(printf 'a\r\nb\nc\r\r\nd\re'; exit 102)");
