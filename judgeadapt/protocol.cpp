@@ -1,5 +1,7 @@
 #include "judgeadapt/protocol.h"
 
+#include <algorithm>
+
 namespace judgeadapt {
 
 std::optional<Protocol> ProtocolFromName(std::string_view name) {
@@ -46,7 +48,9 @@ Result<JudgeFiles> ParseJudgeFiles(Protocol protocol, std::span<const std::strin
     return Error{"expected " + std::string(JudgeArgsSynopsis(protocol)) + " after CHECKER, got " +
                  std::to_string(args.size()) + " argument(s)"};
   };
-  for (std::string_view arg : args) {
+  // Validator flags after kattis's three files are not file names.
+  std::size_t file_count = protocol == Protocol::kKattis ? 3 : args.size();
+  for (std::string_view arg : args.first(std::min(file_count, args.size()))) {
     if (arg.empty())
       return Error{"an empty file argument"};
   }

@@ -24,6 +24,7 @@ const UsageCase kUsageCases[] = {
     {"testlib_with_too_many", {"testlib", "C", "I", "O", "A", "R", "X"}, 3, "got 5"},
     {"ejudge_with_input_only", {"ejudge", "C", "I"}, 6, "got 1"},
     {"cms_without_contestant_output", {"cms", "C", "I", "O"}, 1, "got 2"},
+    {"empty_file_argument", {"testlib", "C", "", "O", "A"}, 3, "empty"},
     {"no_checker", {"ejudge"}, 6, "CHECKER"},
     {"no_protocol", {}, 3, "PROTOCOL"},
     {"unknown_protocol", {"domjudge", "C", "I", "A", "F"}, 3, "PROTOCOL"},
