@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <optional>
 
 #include "judgeadapt/io.h"
 
@@ -135,9 +136,10 @@ Result<CheckerOutcome> RunChecker(const std::string& checker, const std::string&
     // Round up so that the last wait is not a busy one.
     int ready = poll(watched, end_of_report ? 1 : 2, static_cast<int>(left.count()) + 1);
     if (ready < 0 && errno != EINTR) {
+      int error = errno;
       kill(-pid, SIGKILL);
       waitpid(pid, nullptr, 0);
-      return SystemError("cannot wait for the checker", errno);
+      return SystemError("cannot wait for the checker", error);
     }
     if (ready <= 0)
       continue;
