@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "matchchk/search_selection.h"
+#include "matchchk/search_tables.h"
+#include "matchchk/text_io.h"
+#include "platform/heap.h"
+#include "tests/matchchk/solving_fixtures.h"
+#include "tests/support/memory_platform.h"
+
+namespace {
+
+using matchchk::SearchState;
+using matchchk::SearchStep;
+using matchchk::Selection;
+using solving_test::EntriesOf;
+using solving_test::OwnedCollection;
+using Strings = std::vector<std::string>;
+
+struct Event {
+  bool selected;  // else an improvement
+  SearchState state;
+  std::int32_t dist;
+  SearchState from;
+  SearchStep step;
+
+  friend bool operator==(const Event&, const Event&) = default;
+};
+
+std::string Show(const SearchState& s) {
+  return "(" + std::to_string(s.Side) + ", " + std::to_string(s.StrNo) + ", " +
+         std::to_string(s.Offset) + ")";
+}
+
+std::string Show(const Event& e) {
+  if (e.selected)
+    return "select " + Show(e.state) + " " + std::to_string(e.dist);
+  return Show(e.state) + " to " + std::to_string(e.dist) + " from " + Show(e.from) + " by " +
+         std::to_string(e.step.Side) + "/" + std::to_string(e.step.StrNo);
+}
+
+class Recorder final : public matchchk::SearchObserver {
+ public:
+  void Selected(const SearchState& state, std::int32_t dist) override {
+    events.push_back({true, state, dist, {}, {}});
+  }
+  void Improved(const SearchState& state, std::int32_t dist, const SearchState& from,
+                const SearchStep& step) override {
+    events.push_back({false, state, dist, from, step});
+  }
+  std::vector<Event> events;
+};
+
+// Everything one search leaves behind. PrevState and PrevStep are kept only
+// for reached states: the others hold whatever the heap held.
+struct Outcome {
+  bool result = false;
+  std::int32_t optimum = -1;
+  std::string report;
+  std::vector<Event> events;
+  std::vector<std::int32_t> dist;
+  std::vector<std::uint8_t> settled;
+  std::vector<SearchState> prev_state;
+  std::vector<SearchStep> prev_step;
+  std::vector<std::int16_t> representation1;
+  std::vector<std::int16_t> representation2;
+};
+
+Outcome Solve(Selection selection, const OwnedCollection& first, const OwnedCollection& second) {
+  testing_support::MemoryFiles files;
+  testing_support::MemoryOutput output;
+  matchchk::TextIo io(files, output);
+  platform::Heap heap;
+  Recorder recorder;
+  matchchk::SearchTables tables;
+  matchchk::Representation representation1;
+  matchchk::Representation representation2;
+  Outcome outcome;
+  outcome.result =
+      matchchk::SolveTaskUsing(selection, io, heap, first.get(), second.get(), outcome.optimum,
+                               representation1, representation2, &recorder, &tables);
+  outcome.report = output.text();
+  outcome.events = std::move(recorder.events);
+  for (int i = 0; i < matchchk::kStates; ++i) {
+    outcome.dist.push_back(tables.Dist[i]);
+    outcome.settled.push_back(tables.Settled[i]);
+    const bool reached = tables.Dist[i] != matchchk::kUnreached;
+    outcome.prev_state.push_back(reached ? tables.GetPrevState(i) : SearchState{});
+    outcome.prev_step.push_back(reached ? tables.GetPrevStep(i) : SearchStep{});
+  }
+  outcome.representation1 = EntriesOf(representation1);
+  outcome.representation2 = EntriesOf(representation2);
+  return outcome;
+}
+
+// The first place where the two searches part, or "" when they never do.
+std::string FirstDifference(const Outcome& literal, const Outcome& indexed) {
+  const std::size_t common = std::min(literal.events.size(), indexed.events.size());
+  for (std::size_t k = 0; k < common; ++k) {
+    if (!(literal.events[k] == indexed.events[k])) {
+      return "event " + std::to_string(k) + ": literal " + Show(literal.events[k]) + ", indexed " +
+             Show(indexed.events[k]);
+    }
+  }
+  if (literal.events.size() != indexed.events.size()) {
+    return "events: literal " + std::to_string(literal.events.size()) + ", indexed " +
+           std::to_string(indexed.events.size());
+  }
+  for (int i = 0; i < matchchk::kStates; ++i) {
+    if (literal.dist[i] != indexed.dist[i] || literal.settled[i] != indexed.settled[i] ||
+        !(literal.prev_state[i] == indexed.prev_state[i]) ||
+        !(literal.prev_step[i] == indexed.prev_step[i])) {
+      return "tables at state index " + std::to_string(i);
+    }
+  }
+  if (literal.result != indexed.result || literal.optimum != indexed.optimum ||
+      literal.report != indexed.report) {
+    return "result, optimum or report";
+  }
+  if (literal.representation1 != indexed.representation1 ||
+      literal.representation2 != indexed.representation2) {
+    return "representations";
+  }
+  return "";
+}
+
+// How one family of random collections is drawn.
+struct Family {
+  const char* name;
+  unsigned seed;
+  int cases;
+  int max_count;       // strings per collection, 0 to this
+  int max_length;      // letters per string, 0 to this
+  const char* bytes;   // what the strings are made of
+  int empty_percent;   // chance of an empty string
+  int repeat_percent;  // chance of repeating an earlier string of either side
+  bool full;           // 100 strings on each side, nearly all of 50 letters
+};
+
+void PrintTo(const Family& family, std::ostream* os) {
+  *os << family.name;
+}
+
+std::string RandomString(std::mt19937& random, const Family& family, int length) {
+  const std::string bytes = family.bytes;
+  std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
+  // A skewed pick now and then, so that long stretches agree.
+  const std::size_t bias = pick(random);
+  std::bernoulli_distribution biased(0.8);
+  std::string s;
+  for (int k = 0; k < length; ++k)
+    s += bytes[biased(random) ? bias : pick(random)];
+  return s;
+}
+
+Strings RandomCollection(std::mt19937& random, const Family& family, const Strings& earlier) {
+  std::uniform_int_distribution<int> percent(0, 99);
+  std::uniform_int_distribution<int> count(0, family.max_count);
+  std::uniform_int_distribution<int> length(0, family.max_length);
+  const int n = family.full ? matchchk::kMaxStrings : count(random);
+  Strings collection;
+  for (int i = 0; i < n; ++i) {
+    const Strings& pool = earlier.empty() || percent(random) < 50 ? collection : earlier;
+    if (percent(random) < family.empty_percent) {
+      collection.push_back("");
+    } else if (!pool.empty() && percent(random) < family.repeat_percent) {
+      std::uniform_int_distribution<std::size_t> which(0, pool.size() - 1);
+      collection.push_back(pool[which(random)]);
+    } else {
+      const bool shorter = !family.full || percent(random) < 4;
+      collection.push_back(RandomString(random, family, shorter ? length(random) : 50));
+    }
+  }
+  return collection;
+}
+
+std::string Describe(const Strings& first, const Strings& second) {
+  std::string text = "collection 1:";
+  for (const std::string& s : first)
+    text += " \"" + s + "\"";
+  text += "; collection 2:";
+  for (const std::string& s : second)
+    text += " \"" + s + "\"";
+  return text;
+}
+
+class SearchEquivalence : public testing::TestWithParam<Family> {};
+
+TEST_P(SearchEquivalence, IndexedSearchDoesWhatTheFullScanDoes) {
+  const Family& family = GetParam();
+  std::mt19937 random(family.seed);
+  std::size_t most_selections = 0;
+  int with_end_state = 0;
+  for (int round = 0; round < family.cases; ++round) {
+    const Strings first = RandomCollection(random, family, {});
+    const Strings second = RandomCollection(random, family, first);
+    OwnedCollection collection1(first);
+    OwnedCollection collection2(second);
+    const Outcome literal = Solve(Selection::kFullScan, collection1, collection2);
+    const Outcome indexed = Solve(Selection::kIndexed, collection1, collection2);
+    const std::string difference = FirstDifference(literal, indexed);
+    ASSERT_EQ(difference, "") << "round " << round << ", " << Describe(first, second);
+    ASSERT_TRUE(literal.result);
+    most_selections = std::max(most_selections, literal.events.size());
+    with_end_state += literal.representation1.empty() ? 0 : 1;
+  }
+  // The draw must give searches that go somewhere, or the agreement says
+  // little.
+  EXPECT_GT(with_end_state, 0);
+  EXPECT_GT(most_selections, static_cast<std::size_t>(family.max_count));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RandomCollections, SearchEquivalence,
+    testing::Values(Family{"OneLetterFew", 11, 1500, 6, 5, "A", 15, 20, false},
+                    Family{"TwoLettersFew", 12, 2500, 6, 6, "AB", 10, 25, false},
+                    Family{"TwoLettersMore", 13, 800, 25, 14, "AB", 5, 30, false},
+                    Family{"LongStrings", 14, 200, 40, 50, "AB", 5, 30, false},
+                    Family{"ThreeLetters", 15, 500, 12, 10, "ABC", 5, 30, false},
+                    Family{"FirstAndLastLetters", 16, 200, 100, 50, "AZMQ", 3, 40, false},
+                    Family{"BytesBesideTheLetters", 17, 600, 6, 6, "AB@[Za", 10, 25, false},
+                    Family{"ByteAfterTheLastLetter", 21, 600, 6, 6, "Z[", 10, 25, false},
+                    Family{"FullOneLetter", 18, 8, 100, 49, "A", 1, 10, true},
+                    Family{"FullTwoLetters", 19, 8, 100, 49, "AB", 1, 30, true},
+                    Family{"FullWithEmpties", 20, 6, 100, 49, "AB", 6, 20, true}),
+    [](const testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+}  // namespace
