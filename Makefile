@@ -1,7 +1,15 @@
 # The two commands of the README. Everything else is CMake and CTest.
 BUILD := build
+# The same sources with AddressSanitizer and UndefinedBehaviorSanitizer.
+SAN_BUILD := build-asan
+SAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# Every report also lands in a file, so that one from a checker run by a
+# test that does not look at its exit code still fails `make test`.
+SAN_LOGS := $(CURDIR)/$(SAN_BUILD)/sanitizer-reports
+SAN_ENV := ASAN_OPTIONS=exitcode=86:log_path=$(SAN_LOGS)/asan \
+  UBSAN_OPTIONS=exitcode=86:print_stacktrace=1:log_path=$(SAN_LOGS)/ubsan
 
-.PHONY: demo test configure build
+.PHONY: demo test configure build san-configure san-build
 
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -12,5 +20,16 @@ build: configure
 demo: build
 	examples/run-demo $(BUILD)
 
-test: build
+san-configure:
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)"
+
+san-build: san-configure
+	cmake --build $(SAN_BUILD) -j
+
+test: build san-build
 	ctest --test-dir $(BUILD) --output-on-failure -j 8
+	rm -rf $(SAN_LOGS) && mkdir -p $(SAN_LOGS)
+	@status=0; $(SAN_ENV) ctest --test-dir $(SAN_BUILD) --output-on-failure -j 8 || status=1; \
+	if [ -n "$$(ls -A $(SAN_LOGS))" ]; then cat $(SAN_LOGS)/*; \
+	  echo "sanitizer reports: see above"; status=1; fi; exit $$status

@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 namespace testing_support {
@@ -20,14 +22,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
+void WriteBulk(std::ofstream& out, const Bulk& bulk) {
+  if (bulk.fill == Bulk::Fill::kHole) {
+    // Seeking past the end leaves a hole that reads as zero bytes.
+    out.seekp(static_cast<std::streamoff>(bulk.size), std::ios::cur);
+    return;
+  }
+  if (bulk.fill != Bulk::Fill::kRandom)
+    return;
+  // mt19937_64's sequence is fixed by the standard, so every machine lays
+  // the same bytes.
+  std::mt19937_64 random(bulk.seed);
+  std::string piece(1 << 16, '\0');
+  for (std::uint64_t left = bulk.size; left > 0;) {
+    std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size()));
+    if (bulk.alphabet.empty()) {
+      for (std::size_t i = 0; i < n; i += 8) {
+        std::uint64_t r = random();
+        for (std::size_t k = i; k < std::min(n, i + 8); ++k, r >>= 8)
+          piece[k] = static_cast<char>(r & 0xFF);
+      }
+    } else {
+      for (std::size_t i = 0; i < n; ++i)
+        piece[i] = bulk.alphabet[random() % bulk.alphabet.size()];
+    }
+    out.write(piece.data(), static_cast<std::streamsize>(n));
+    left -= n;
+  }
+}
+
 void Lay(const fs::path& dir, const Entry& entry) {
   fs::path path = dir / entry.name;
   switch (entry.kind) {
     case Entry::Kind::kFile: {
-      std::ofstream out(path, std::ios::binary);
-      out.write(entry.bytes.data(), static_cast<std::streamsize>(entry.bytes.size()));
-      if (!out)
-        throw std::runtime_error("cannot write " + path.string());
+      {
+        std::ofstream out(path, std::ios::binary);
+        out.write(entry.bytes.data(), static_cast<std::streamsize>(entry.bytes.size()));
+        WriteBulk(out, entry.bulk);
+        out.write(entry.bulk.suffix.data(), static_cast<std::streamsize>(entry.bulk.suffix.size()));
+        if (!out)
+          throw std::runtime_error("cannot write " + path.string());
+      }
+      // A hole at the very end is not written by any byte: give the file
+      // its full length.
+      if (entry.bulk.fill == Bulk::Fill::kHole && entry.bulk.suffix.empty())
+        fs::resize_file(path, entry.bytes.size() + entry.bulk.size);
       break;
     }
     case Entry::Kind::kDirectory:

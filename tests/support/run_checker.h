@@ -1,10 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace testing_support {
+
+// A large part of a file, behind its `bytes` and before `suffix`, written
+// piece by piece: a forked child's peak memory counts the resident pages of
+// the test process, so the test must never hold such a file.
+struct Bulk {
+  enum class Fill { kNone, kHole, kRandom };
+  Fill fill = Fill::kNone;
+  std::uint64_t size = 0;
+  std::string alphabet;  // kRandom: the bytes drawn from; empty means all 256
+  std::uint64_t seed = 1;
+  std::string suffix;
+};
 
 // One entry to lay into the run's directory: a regular file with the given
 // bytes, unless `kind` says otherwise.
@@ -13,6 +26,7 @@ struct Entry {
   std::string name;
   std::string bytes;  // file contents, or the target of a symbolic link
   Kind kind = Kind::kFile;
+  Bulk bulk = {};  // kFile only
 };
 
 enum class Stdout { kPipe, kClosed, kDevFull, kBrokenPipe };

@@ -1,0 +1,46 @@
+#include "tests/hostile/hostile_case.h"
+
+#include <gtest/gtest.h>
+
+namespace hostile {
+
+using testing_support::Bulk;
+using testing_support::Entry;
+using testing_support::Stdout;
+
+void ExpectOutcome(const std::string& binary, const Case& c) {
+  testing_support::RunResult result =
+      testing_support::RunChecker(binary, c.entries, {c.stdout_mode, c.timeout_seconds});
+  ASSERT_FALSE(result.timed_out);
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.exit_code, c.exit_code);
+  if (c.stdout_mode == Stdout::kPipe) {
+    EXPECT_EQ(result.output, c.report);
+  }
+  EXPECT_GT(result.peak_memory_kb, 0);
+  EXPECT_LT(result.peak_memory_kb, kPeakMemoryLimitKb);
+}
+
+Entry RandomFile(const std::string& name, std::uint64_t size, const std::string& alphabet,
+                 const std::string& head, const std::string& tail) {
+  return Entry{name, head, Entry::Kind::kFile,
+               Bulk{Bulk::Fill::kRandom, size, alphabet, /*seed=*/20240501, tail}};
+}
+
+Entry SparseFile(const std::string& name, const std::string& head, std::uint64_t size) {
+  return Entry{name, head, Entry::Kind::kFile, Bulk{Bulk::Fill::kHole, size, "", 0, ""}};
+}
+
+Entry Directory(const std::string& name) {
+  return Entry{name, "", Entry::Kind::kDirectory};
+}
+
+Entry Fifo(const std::string& name) {
+  return Entry{name, "", Entry::Kind::kFifo};
+}
+
+Entry DanglingLink(const std::string& name) {
+  return Entry{name, "no-such-target", Entry::Kind::kSymlink};
+}
+
+}  // namespace hostile
