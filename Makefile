@@ -9,7 +9,12 @@ SAN_LOGS := $(CURDIR)/$(SAN_BUILD)/sanitizer-reports
 SAN_ENV := ASAN_OPTIONS=exitcode=86:log_path=$(SAN_LOGS)/asan \
   UBSAN_OPTIONS=exitcode=86:print_stacktrace=1:log_path=$(SAN_LOGS)/ubsan
 
-.PHONY: demo test configure build san-configure san-build
+# `make bench`: an optimised release tree of its own; see "Performance" in
+# the README.
+BENCH_BUILD := build-bench
+BENCH_PAIRS := 25
+
+.PHONY: demo test configure build san-configure san-build bench
 
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -33,3 +38,12 @@ test: build san-build
 	@status=0; $(SAN_ENV) ctest --test-dir $(SAN_BUILD) --output-on-failure -j 8 || status=1; \
 	if [ -n "$$(ls -A $(SAN_LOGS))" ]; then cat $(SAN_LOGS)/*; \
 	  echo "sanitizer reports: see above"; status=1; fi; exit $$status
+
+bench:
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) -j --target matchchk coverchk \
+	  bench_generate bench_run bench_peak bench_search
+	$(BENCH_BUILD)/bench/bench_generate $(BENCH_BUILD)/cases
+	$(BENCH_BUILD)/bench/bench_run $(BENCH_BUILD)/cases $(BENCH_BUILD)/matchchk/matchchk \
+	  $(BENCH_BUILD)/coverchk/coverchk $(BENCH_PAIRS)
+	$(BENCH_BUILD)/bench/bench_search

@@ -1,0 +1,85 @@
+// The search alone, in-process: the indexed selection that the checker
+// uses against the literal full scan, on the search's worst case and on
+// the collections of the largest answer. Ends with the ratios.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/cases.h"
+#include "bench/collections.h"
+#include "bench/null_platform.h"
+#include "matchchk/search_selection.h"
+#include "matchchk/text_io.h"
+#include "platform/heap.h"
+
+namespace {
+
+using matchchk::Selection;
+
+void Search(benchmark::State& state, Selection selection,
+            const bench::MatchCollections& collections) {
+  const bench::Collections owned(collections);
+  bench::NoFiles files;
+  bench::NoOutput output;
+  for (auto _ : state) {
+    matchchk::TextIo io(files, output);
+    platform::Heap heap;
+    std::int32_t optimum = 0;
+    matchchk::Representation first;
+    matchchk::Representation second;
+    const bool solved = matchchk::SolveTaskUsing(selection, io, heap, owned.First(), owned.Second(),
+                                                 optimum, first, second);
+    benchmark::DoNotOptimize(solved);
+    benchmark::DoNotOptimize(optimum);
+  }
+}
+
+// Keeps the time per iteration of every benchmark, by name.
+class RatioReporter final : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bench::MatchCollections worst = bench::SearchWorstCase();
+  const bench::MatchCollections largest = bench::LargestAnswerCollections();
+  const struct {
+    const char* name;
+    const bench::MatchCollections* collections;
+  } cases[] = {{"WorstCase", &worst}, {"LargestAnswer", &largest}};
+  for (const auto& c : cases) {
+    benchmark::RegisterBenchmark((std::string("Search/") + c.name + "/Indexed").c_str(), Search,
+                                 Selection::kIndexed, *c.collections)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("Search/") + c.name + "/FullScan").c_str(), Search,
+                                 Selection::kFullScan, *c.collections)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const auto& c : cases) {
+    const std::string base = std::string("Search/") + c.name;
+    const auto indexed = reporter.seconds.find(base + "/Indexed");
+    const auto full = reporter.seconds.find(base + "/FullScan");
+    if (indexed != reporter.seconds.end() && full != reporter.seconds.end()) {
+      std::printf("%s: the full scan takes %.1f times as long as the indexed search\n", c.name,
+                  full->second / indexed->second);
+    }
+  }
+  benchmark::Shutdown();
+  return 0;
+}
