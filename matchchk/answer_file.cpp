@@ -1,8 +1,11 @@
 #include "matchchk/answer_file.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "matchchk/heap_blocks.h"
+#include "matchchk/string_index.h"
 
 namespace matchchk {
 namespace {
@@ -13,6 +16,10 @@ constexpr std::string_view kMissingLineBreak = "ERROR: Missing line break in out
 constexpr std::string_view kNoSuchString = "ERROR: String in representation does not exist!";
 
 enum ReadStatus : std::int16_t { kNoMemory = 0, kNotOpened = 1, kReadOrForm = 2 };
+
+bool IsLetter(unsigned char c) {
+  return c >= 'A' && c <= 'Z';
+}
 
 bool IsTrailingBlank(unsigned char c) {
   return c == 9 || c == kLf || c == kCr || c == ' ';
@@ -42,7 +49,11 @@ class AnswerFileReader {
   // or validating it failed.
   bool ReadContent(const Collection& collection1, const Collection& collection2);
   bool ReadRepresentationLine(const Collection& collection, Representation& representation);
-  bool EndWord(const Collection& collection, Representation& representation);
+  // Moves the letters that follow in the buffer into the word, as many as
+  // it still takes: what reading them one at a time would do.
+  void TakeBufferedLetters();
+  // Looks the word up in the collection of the line being read.
+  bool EndWord(Representation& representation);
   bool ExpectLineBreak();
   bool ExpectLineBreakChar(unsigned char expected);
   bool ExpectOnlyBlanks();
@@ -50,7 +61,9 @@ class AnswerFileReader {
   TextIo& io_;
   const AnswerFile& answer_;
   TextReader file_;
-  std::string word_buffer_;
+  StringIndex index_;
+  unsigned char word_[kMaxStringLength];
+  std::size_t word_length_ = 0;
 };
 
 bool AnswerFileReader::Read(platform::Heap& heap, std::string_view file_name,
@@ -96,34 +109,58 @@ bool AnswerFileReader::ReadContent(const Collection& collection1, const Collecti
 bool AnswerFileReader::ReadRepresentationLine(const Collection& collection,
                                               Representation& representation) {
   representation.Count = 0;
-  word_buffer_.clear();
+  index_.Build(collection);
+  word_length_ = 0;
   for (;;) {
-    if (io_.AtLineEnd(file_)) {
-      if (ReadFailedAtEnd())
+    TakeBufferedLetters();
+    unsigned char c;
+    if (file_.Position < file_.Filled) {
+      // A byte already in the buffer: what AtLineEnd and ReadChar would
+      // do, without a call each. Nothing can fail here, since the pending
+      // code is 0 after every step.
+      c = file_.Buffer[file_.Position];
+      if (c == kCr || c == kCtrlZ)
+        return EndWord(representation);
+      ++file_.Position;
+    } else {
+      if (io_.AtLineEnd(file_)) {
+        if (ReadFailedAtEnd())
+          return FailIo();
+        return EndWord(representation);
+      }
+      c = io_.ReadChar(file_);
+      if (io_.TakeIoStatus() != 0)
         return FailIo();
-      return EndWord(collection, representation);
     }
-    unsigned char c = io_.ReadChar(file_);
-    if (io_.TakeIoStatus() != 0)
-      return FailIo();
     if (c == '+') {
-      if (!EndWord(collection, representation))
+      if (!EndWord(representation))
         return false;
-      word_buffer_.clear();
-    } else if (c >= 'A' && c <= 'Z') {
-      if (word_buffer_.size() == kMaxStringLength)
+      word_length_ = 0;
+    } else if (IsLetter(c)) {
+      if (word_length_ == kMaxStringLength)
         return Fail(kNoSuchString);
-      word_buffer_ += static_cast<char>(c);
+      word_[word_length_++] = c;
     } else {
       return Fail("ERROR: Wrong character in output!");
     }
   }
 }
 
-bool AnswerFileReader::EndWord(const Collection& collection, Representation& representation) {
-  if (word_buffer_.empty())
+void AnswerFileReader::TakeBufferedLetters() {
+  const std::size_t start = file_.Position;
+  const std::size_t limit = std::min(file_.Filled, start + (kMaxStringLength - word_length_));
+  std::size_t end = start;
+  while (end < limit && IsLetter(file_.Buffer[end]))
+    ++end;
+  std::memcpy(word_ + word_length_, file_.Buffer + start, end - start);
+  word_length_ += end - start;
+  file_.Position = end;
+}
+
+bool AnswerFileReader::EndWord(Representation& representation) {
+  if (word_length_ == 0)
     return Fail("ERROR: Zero-length string in representation!");
-  std::int16_t k = FindString(collection, word_buffer_);
+  std::int16_t k = index_.Find(word_, word_length_);
   if (k == -1)
     return Fail(kNoSuchString);
   if (representation.Count == kMaxEntries)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "matchchk/types.h"
+
+namespace matchchk {
+
+// The strings of one collection by content, so that a word is looked up
+// with one hash and one comparison instead of one comparison per string.
+// Gives what FindString gives.
+class StringIndex {
+ public:
+  void Build(const Collection& collection);
+
+  // The number of the first string of the collection equal to the `length`
+  // bytes at `word`, or -1.
+  std::int16_t Find(const unsigned char* word, std::size_t length) const;
+
+ private:
+  static constexpr int kSlots = 256;  // a power of two, over twice the strings
+
+  static std::uint32_t Hash(const unsigned char* bytes, std::size_t length);
+
+  const Collection* collection_ = nullptr;
+  std::int16_t slots_[kSlots] = {};  // string numbers; 0 is free
+};
+
+}  // namespace matchchk
