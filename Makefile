@@ -14,7 +14,13 @@ SAN_ENV := ASAN_OPTIONS=exitcode=86:log_path=$(SAN_LOGS)/asan \
 BENCH_BUILD := build-bench
 BENCH_PAIRS := 25
 
-.PHONY: demo test configure build san-configure san-build bench
+# `make fuzz`: every fuzz target for FUZZ_SECONDS each, in a clang tree of
+# its own; see "Reliability" in the README.
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS := 60
+FUZZ_PROCESSES := 1
+
+.PHONY: demo test configure build san-configure san-build bench fuzz
 
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -47,3 +53,6 @@ bench:
 	$(BENCH_BUILD)/bench/bench_run $(BENCH_BUILD)/cases $(BENCH_BUILD)/matchchk/matchchk \
 	  $(BENCH_BUILD)/coverchk/coverchk $(BENCH_PAIRS)
 	$(BENCH_BUILD)/bench/bench_search
+
+fuzz:
+	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PROCESSES)
