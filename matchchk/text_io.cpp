@@ -194,7 +194,9 @@ std::int32_t TextIo::ReadInteger(TextReader& file) {
   std::size_t stop = 0;
   if (std::optional<std::int32_t> value = ApplyIntegerRule(token, stop))
     return *value;
-  Fail(kInvalidNumber);
+  // A read that failed under the token has stored its own code, which stays.
+  if (io_status_ == 0)
+    Fail(kInvalidNumber);
   return 0;
 }
 

@@ -214,6 +214,7 @@ const std::vector<Script> kScripts = {
     {"FullTokenDoesNotLookFurther", std::string(32, '0') + "1", "i t c t", "0 0 26 " + kEio, 32},
     {"FailureUnderReadString", "ABCD\r\n", "s255 t s255", "'AB' " + kEio + " 'CD'", 2},
     {"FailureInToken", "  12\r\n", "i t c", "1 " + kEio + " 50", 3},
+    {"FailureInInvalidTokenKeepsItsCode", "1x2\r\n", "i t c", "0 " + kEio + " 50", 2},
     {"FailureInBlanks", "  \r\n7", "i t i", "0 " + kEio + " 7", 2},
     {"FailureUnderSkipLine", "AB\r\nC", "l t c", "- " + kEio + " 66", 1},
     {"FailureBehindCrInSkipLine", "AB\r\nC", "l t c c", "- " + kEio + " 10 67", 3},
