@@ -62,7 +62,8 @@ std::vector<Case> Cases() {
                      kReadingBoth + kIoError,
                      103});
   }
-  // Random bytes give no valid count: its token is not a number.
+  // The random bytes of RandomFile begin with F3 5A AD and a Ctrl-Z: the
+  // first count's token is no number, and the length text none either.
   cases.push_back({"RandomInput",
                    {RandomFile("match.in", 100 * kMiB), kAnswer},
                    Stdout::kPipe,

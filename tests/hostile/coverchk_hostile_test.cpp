@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/hostile/hostile_case.h"
+
+namespace hostile {
+namespace {
+
+using testing_support::Entry;
+using testing_support::Stdout;
+
+const std::string kCorrect = "Correct!\r\n";
+const std::string kIntegerExpected = "Integer number expected!\r\n";
+
+// Courses 1 and 2 together meet all three requirements.
+const Entry kInput{"lazy.in", "2 3\n1 0 1\n0 1 1\n"};
+const Entry kAnswer{"lazy.out", "2 1 2"};
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  // The one line may be lost; the verdict is the exit code all the same.
+  for (auto [name, mode] :
+       {std::pair{"StdoutClosed", Stdout::kClosed}, std::pair{"StdoutFull", Stdout::kDevFull},
+        std::pair{"StdoutReaderGone", Stdout::kBrokenPipe}}) {
+    cases.push_back({name, {kInput, kAnswer}, mode, "", 1});
+  }
+  for (auto [kind, entry] :
+       {std::pair{"Directory", Directory("lazy.in")}, std::pair{"Fifo", Fifo("lazy.in")},
+        std::pair{"DanglingLink", DanglingLink("lazy.in")}}) {
+    cases.push_back({std::string("InputIs") + kind,
+                     {entry, kAnswer},
+                     Stdout::kPipe,
+                     "Cant open input file!\r\n",
+                     101});
+  }
+  for (auto [kind, entry] :
+       {std::pair{"Directory", Directory("lazy.out")}, std::pair{"Fifo", Fifo("lazy.out")},
+        std::pair{"DanglingLink", DanglingLink("lazy.out")}}) {
+    cases.push_back({std::string("AnswerIs") + kind,
+                     {kInput, entry},
+                     Stdout::kPipe,
+                     "Cant open output file!\r\n",
+                     103});
+  }
+  // The random bytes of RandomFile begin with 0xF3: no number.
+  cases.push_back({"RandomInput",
+                   {RandomFile("lazy.in", 100 * kMiB), kAnswer},
+                   Stdout::kPipe,
+                   "Incorrect input file!\r\n",
+                   101,
+                   60});
+  cases.push_back({"RandomAnswer",
+                   {kInput, RandomFile("lazy.out", 100 * kMiB)},
+                   Stdout::kPipe,
+                   kIntegerExpected,
+                   102,
+                   60});
+  // A zero byte is no blank between numbers.
+  cases.push_back({"CountThenGigabyteHole",
+                   {kInput, SparseFile("lazy.out", "2 1", 1024 * kMiB)},
+                   Stdout::kPipe,
+                   kIntegerExpected,
+                   102,
+                   60});
+  // Read to the last byte: the only table value stands behind the blanks.
+  cases.push_back(
+      {"RandomBlanksBeforeTableValue",
+       {RandomFile("lazy.in", 100 * kMiB, " \t\n\v\f\r", "1 1", "1"), Entry{"lazy.out", "1 1"}},
+       Stdout::kPipe,
+       kCorrect,
+       1,
+       120});
+  return cases;
+}
+
+class CoverChkHostile : public testing::TestWithParam<Case> {};
+
+TEST_P(CoverChkHostile, EndsWithItsVerdictInBoundedMemory) {
+  ExpectOutcome(COVERCHK_BINARY, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoverChkHostile, testing::ValuesIn(Cases()), CaseName);
+
+}  // namespace
+}  // namespace hostile
