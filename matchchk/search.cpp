@@ -184,8 +184,8 @@ void Search::RelaxByComparing(const SearchState& selected) {
 //   length) at the same Dist; an equal string of a lower number has led
 //   there already.
 // - A string j that covers a remainder of length r leads to (other, j, r)
-//   at Dist + length - r. States are selected by ascending Dist, so when an
-//   earlier selected state has offered that state a way, it was no longer.
+//   at Dist + length - r. States are selected by ascending Dist, so a way
+//   that an earlier selected state offered there was no longer than this.
 void Search::RelaxByTrie(const SearchState& selected) {
   const std::int16_t other = static_cast<std::int16_t>(1 - selected.Side);
   const Collection& strings = *collections_[other];
