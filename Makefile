@@ -4,7 +4,10 @@ BUILD := build
 SAN_BUILD := build-asan
 SAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 # Every report also lands in a file, so that one from a checker run by a
-# test that does not look at its exit code still fails `make test`.
+# test that does not look at its exit code still fails `make test`. With
+# ASan beside it, only clang's UBSan writes that file; GCC's then fails the
+# run by its exit code alone.
+SAN_CXX := $(shell command -v clang++ || command -v g++)
 SAN_LOGS := $(CURDIR)/$(SAN_BUILD)/sanitizer-reports
 SAN_ENV := ASAN_OPTIONS=exitcode=86:log_path=$(SAN_LOGS)/asan \
   UBSAN_OPTIONS=exitcode=86:print_stacktrace=1:log_path=$(SAN_LOGS)/ubsan
@@ -32,7 +35,7 @@ demo: build
 	examples/run-demo $(BUILD)
 
 san-configure:
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(SAN_CXX) \
 	  -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)"
 
 san-build: san-configure
