@@ -1,4 +1,4 @@
-// The answer file reader of Part 2.4: its failure table and edge cases end
+// The answer file reader: its failure table and edge cases end
 // to end on the real binary, each case also in process with the
 // AnswerRejected and AnswerReadStatus it leaves; in process the outcomes
 // that need a small heap or a failing read.

@@ -1,4 +1,4 @@
-// The driver of Part 2.1 at every end that the readers reach: whole reports
+// The driver at every end that the readers reach: whole reports
 // and exit codes end to end, and a failing standard output in process and
 // on the real binary.
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ void PrintTo(const End& e, std::ostream* os) {
 }
 
 const std::vector<End> kEnds = {
-    // Part 2.1's edge cases: the exact reports.
+    // The ends a judge sees most: the exact reports.
     {"MissingMatchIn", {{"MATCH.OUT", kWorkedAnswer}}, kInputHead + kIoError, 101},
     {"MissingMatchOut", {{"match.in", kWorked}}, kAnswerHead + kIoError, 103},
     // "match.in" is read first, and its fault ends the run there.

@@ -1,6 +1,6 @@
-// The task input reader of Part 2.3: its failure table end to end on the
-// real binary (every fault of "match.in" ends with exit code 101, our
-// change from the spec's 0) and in process; its edge cases and its memory
+// The task input reader: its failure table end to end on the
+// real binary (every fault of "match.in" ends with exit code 101, not the
+// old program's 0) and in process; its edge cases and its memory
 // in process.
 #include "matchchk/task_input.h"
 

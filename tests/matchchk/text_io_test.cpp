@@ -1,4 +1,4 @@
-// The text operations of Part 2.2, in process: scripts of operations on
+// The text operations, in process: scripts of operations on
 // one file held in memory, each run twice, once with the file delivered in
 // one piece and once a byte at a time, so that every byte boundary is also
 // a boundary of the internal buffer.
@@ -150,7 +150,7 @@ const std::string kA50 = std::string(50, 'A');
 const std::string kEio = std::to_string(EIO);
 
 const std::vector<Script> kScripts = {
-    // Part 2.2, "Edge cases worth testing".
+    // The cases that decide which files are accepted.
     {"EmptyFile", "", "F L c s255 l i t", "T T 26 '' - 0 0"},
     {"DigitsThenLettersThenCr", "12abc\r", "i t c", "0 106 13"},
     {"SpacesMinus17CrLf", "  -17\r\nX", "i t L l c t", "-17 0 T - 88 0"},
@@ -295,7 +295,7 @@ TEST_P(TextToIntegerCase, GivesValueAndErrorPosition) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextToIntegerCase,
     testing::Values(
-        // Part 2.2's edge cases.
+        // Only leading spaces are skipped; trailing ones and tabs fail.
         Conversion{" 42", 42, 0}, Conversion{"42 ", 0, 3}, Conversion{"\t42", 0, 1},
         Conversion{"", 0, 1}, Conversion{"   ", 0, 4},
         // Where the rule stops: at the byte, or one past the end.
