@@ -1,7 +1,5 @@
 #include "matchsolve/input_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,19 +13,7 @@ int InputFiles::Open(std::string_view name, Handle& handle) {
     handle = STDIN_FILENO;
     return 0;
   }
-  // O_NONBLOCK keeps a FIFO without a writer from blocking the open; the
-  // type test below then refuses it.
-  int fd = open(path_->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
-    return errno;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return EACCES;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  handle = fd;
-  return 0;
+  return platform::OpenRegularFile(*path_, handle);
 }
 
 int InputFiles::Read(Handle handle, unsigned char* buffer, std::size_t capacity, std::size_t& got) {

@@ -51,13 +51,10 @@ std::optional<std::string> ResolveName(const std::string& name) {
 
 }  // namespace
 
-int PosixFiles::Open(std::string_view name, Handle& handle) {
-  std::optional<std::string> path = ResolveName(std::string(name));
-  if (!path)
-    return ENOENT;
+int OpenRegularFile(const std::string& path, Files::Handle& handle) {
   // O_NONBLOCK keeps a FIFO without a writer from blocking the open; the
   // type test below then refuses it.
-  int fd = open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
     return errno;
   struct stat info;
@@ -68,6 +65,13 @@ int PosixFiles::Open(std::string_view name, Handle& handle) {
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   handle = fd;
   return 0;
+}
+
+int PosixFiles::Open(std::string_view name, Handle& handle) {
+  std::optional<std::string> path = ResolveName(std::string(name));
+  if (!path)
+    return ENOENT;
+  return OpenRegularFile(*path, handle);
 }
 
 int PosixFiles::Read(Handle handle, unsigned char* buffer, std::size_t capacity, std::size_t& got) {

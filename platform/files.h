@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -33,5 +34,9 @@ class PosixFiles final : public Files {
   int Read(Handle handle, unsigned char* buffer, std::size_t capacity, std::size_t& got) override;
   int Close(Handle handle) override;
 };
+
+// Opens the file at `path` when it is a regular file (after following
+// symbolic links); anything else fails with EACCES without blocking.
+int OpenRegularFile(const std::string& path, Files::Handle& handle);
 
 }  // namespace platform

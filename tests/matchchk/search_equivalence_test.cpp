@@ -19,6 +19,7 @@ namespace {
 using matchchk::SearchState;
 using matchchk::SearchStep;
 using matchchk::Selection;
+using solving_test::Describe;
 using solving_test::EntriesOf;
 using solving_test::OwnedCollection;
 using Strings = std::vector<std::string>;
@@ -178,16 +179,6 @@ Strings RandomCollection(std::mt19937& random, const Family& family, const Strin
     }
   }
   return collection;
-}
-
-std::string Describe(const Strings& first, const Strings& second) {
-  std::string text = "collection 1:";
-  for (const std::string& s : first)
-    text += " \"" + s + "\"";
-  text += "; collection 2:";
-  for (const std::string& s : second)
-    text += " \"" + s + "\"";
-  return text;
 }
 
 class SearchEquivalence : public testing::TestWithParam<Family> {};

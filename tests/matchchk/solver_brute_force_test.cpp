@@ -14,6 +14,7 @@
 
 namespace {
 
+using solving_test::Describe;
 using solving_test::OwnedCollection;
 using solving_test::Spell;
 using Strings = std::vector<std::string>;
@@ -133,16 +134,6 @@ bool HasEmpty(const Strings& collection) {
       return true;
   }
   return false;
-}
-
-std::string Describe(const Strings& first, const Strings& second) {
-  std::string text = "collection 1:";
-  for (const std::string& s : first)
-    text += " \"" + s + "\"";
-  text += "; collection 2:";
-  for (const std::string& s : second)
-    text += " \"" + s + "\"";
-  return text;
 }
 
 TEST(SolverBruteForceTest, AgreesWithEnumerationOnSmallCollections) {

@@ -42,4 +42,15 @@ std::string Spell(const matchchk::Collection& collection,
   return text;
 }
 
+std::string Describe(const std::vector<std::string>& first,
+                     const std::vector<std::string>& second) {
+  std::string text = "collection 1:";
+  for (const std::string& s : first)
+    text += " \"" + s + "\"";
+  text += "; collection 2:";
+  for (const std::string& s : second)
+    text += " \"" + s + "\"";
+  return text;
+}
+
 }  // namespace solving_test

@@ -47,4 +47,7 @@ std::vector<std::int16_t> EntriesOf(const matchchk::Representation& representati
 std::string Spell(const matchchk::Collection& collection,
                   const matchchk::Representation& representation);
 
+// Both collections as quoted strings, for the trace of a failing case.
+std::string Describe(const std::vector<std::string>& first, const std::vector<std::string>& second);
+
 }  // namespace solving_test
