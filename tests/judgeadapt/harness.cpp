@@ -156,14 +156,4 @@ AdapterResult JudgeadaptTest::RunUnder(const std::string& protocol, const std::s
   return result;
 }
 
-std::string Dos(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n')
-      out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 }  // namespace judgeadapt_test

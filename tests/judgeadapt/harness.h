@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_checker.h"
+
 namespace judgeadapt_test {
 
 namespace fs = std::filesystem;
@@ -83,7 +85,6 @@ class JudgeadaptTest : public ::testing::Test {
   int runs_ = 0;
 };
 
-// Every "\n" of a readable text written as CR LF.
-std::string Dos(const std::string& text);
+using testing_support::Dos;
 
 }  // namespace judgeadapt_test
