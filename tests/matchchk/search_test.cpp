@@ -38,13 +38,15 @@ class Recorder final : public matchchk::SearchObserver {
 
 constexpr std::int16_t kUntouchedCount = -5;
 
-// What a search without a common string leaves behind, and what it told.
+// What a search leaves behind, and what it told.
 struct Solved {
   bool result;
   std::int32_t optimum;
   bool representations_untouched;
   std::string report;
   std::vector<std::string> events;
+  Entries representation1;  // empty when untouched
+  Entries representation2;
 };
 
 Solved Solve(const std::vector<std::string>& first, const std::vector<std::string>& second) {
@@ -63,23 +65,17 @@ Solved Solve(const std::vector<std::string>& first, const std::vector<std::strin
   const bool untouched = representation1.Count == kUntouchedCount &&
                          representation2.Count == kUntouchedCount &&
                          representation1.Entries == nullptr && representation2.Entries == nullptr;
-  return {result, optimum, untouched, output.text(), std::move(recorder.events)};
+  Solved solved{result, optimum, untouched, output.text(), std::move(recorder.events), {}, {}};
+  if (!untouched) {
+    solved.representation1 = EntriesOf(representation1);
+    solved.representation2 = EntriesOf(representation2);
+  }
+  return solved;
 }
 
 TEST(SearchTest, ReproducesTheWorkedExamplePassByPass) {
-  OwnedCollection first({"AB", "D"});
-  OwnedCollection second({"A", "BD"});
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
-  matchchk::TextIo io(files, output);
-  platform::Heap heap;
-  Recorder recorder;
-  std::int32_t optimum = -1;
-  matchchk::Representation representation1;
-  matchchk::Representation representation2;
-
-  ASSERT_TRUE(matchchk::SolveTask(io, heap, first.get(), second.get(), optimum, representation1,
-                                  representation2, &recorder));
+  Solved solved = Solve({"AB", "D"}, {"A", "BD"});
+  ASSERT_TRUE(solved.result);
 
   const std::vector<std::string> expected = {
       "select (0, 2, 0) 1",
@@ -95,12 +91,12 @@ TEST(SearchTest, ReproducesTheWorkedExamplePassByPass) {
       "select (1, 1, 0) 4",
       "select (1, 2, 0) 5",
   };
-  EXPECT_EQ(recorder.events, expected);
-  EXPECT_EQ(optimum, 3);
+  EXPECT_EQ(solved.events, expected);
+  EXPECT_EQ(solved.optimum, 3);
   // The walk back from (0, 2, 1) stores 2, 1 on each side; reversed: AB + D and A + BD.
-  EXPECT_EQ(EntriesOf(representation1), (Entries{1, 2}));
-  EXPECT_EQ(EntriesOf(representation2), (Entries{1, 2}));
-  EXPECT_EQ(output.text(), "");
+  EXPECT_EQ(solved.representation1, (Entries{1, 2}));
+  EXPECT_EQ(solved.representation2, (Entries{1, 2}));
+  EXPECT_EQ(solved.report, "");
 }
 
 TEST(SearchTest, WithoutCollectionTwoEveryStartStateIsSelectedOnceAndLeadsNowhere) {
@@ -128,19 +124,8 @@ TEST(SearchTest, WithoutCollectionOneNothingIsSelected) {
 
 // Only a strict improvement is recorded: the way found first stays.
 TEST(SearchTest, AnEqualDistanceChangesNothing) {
-  OwnedCollection first({"AA"});
-  OwnedCollection second({"A", "A"});
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
-  matchchk::TextIo io(files, output);
-  platform::Heap heap;
-  Recorder recorder;
-  std::int32_t optimum = -1;
-  matchchk::Representation representation1;
-  matchchk::Representation representation2;
-
-  ASSERT_TRUE(matchchk::SolveTask(io, heap, first.get(), second.get(), optimum, representation1,
-                                  representation2, &recorder));
+  Solved solved = Solve({"AA"}, {"A", "A"});
+  ASSERT_TRUE(solved.result);
 
   // The second "A" reaches (0, 1, 1) at 2 as well, and is not recorded.
   const std::vector<std::string> expected = {
@@ -152,10 +137,10 @@ TEST(SearchTest, AnEqualDistanceChangesNothing) {
       "select (1, 1, 1) 2",
       "select (1, 2, 1) 2",
   };
-  EXPECT_EQ(recorder.events, expected);
-  EXPECT_EQ(optimum, 2);
-  EXPECT_EQ(EntriesOf(representation1), (Entries{1}));
-  EXPECT_EQ(EntriesOf(representation2), (Entries{1, 1}));
+  EXPECT_EQ(solved.events, expected);
+  EXPECT_EQ(solved.optimum, 2);
+  EXPECT_EQ(solved.representation1, (Entries{1}));
+  EXPECT_EQ(solved.representation2, (Entries{1, 1}));
 }
 
 struct EdgeCase {
