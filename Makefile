@@ -1,8 +1,8 @@
-# The two commands of the README. Everything else is CMake and CTest.
+# The two commands of the README. Everything else is CMake and CTest; each
+# tree is a configure preset of CMakePresets.json.
 BUILD := build
 # The same sources with AddressSanitizer and UndefinedBehaviorSanitizer.
 SAN_BUILD := build-asan
-SAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 # Every report also lands in a file, so that one from a checker run by a
 # test that does not look at its exit code still fails `make test`. With
 # ASan beside it, only clang's UBSan writes that file; GCC's then fails the
@@ -11,6 +11,9 @@ SAN_CXX := $(shell command -v clang++ || command -v g++)
 SAN_LOGS := $(CURDIR)/$(SAN_BUILD)/sanitizer-reports
 SAN_ENV := ASAN_OPTIONS=exitcode=86:log_path=$(SAN_LOGS)/asan \
   UBSAN_OPTIONS=exitcode=86:print_stacktrace=1:log_path=$(SAN_LOGS)/ubsan
+# `make test` is the project's own check: there, and only there, a warning
+# fails the build. A tree keeps the setting until configured again.
+test: CHECK_FLAGS := -DCHECKERS_WERROR=ON
 
 # `make bench`: an optimised release tree of its own; see "Performance" in
 # the README.
@@ -26,7 +29,7 @@ FUZZ_PROCESSES := 1
 .PHONY: demo test configure build san-configure san-build bench fuzz
 
 configure:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset default $(CHECK_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j
@@ -35,8 +38,7 @@ demo: build
 	examples/run-demo $(BUILD)
 
 san-configure:
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(SAN_CXX) \
-	  -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)"
+	cmake --preset sanitized -DCMAKE_CXX_COMPILER=$(SAN_CXX) $(CHECK_FLAGS)
 
 san-build: san-configure
 	cmake --build $(SAN_BUILD) -j
@@ -49,9 +51,8 @@ test: build san-build
 	  echo "sanitizer reports: see above"; status=1; fi; exit $$status
 
 bench:
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BENCH_BUILD) -j --target matchchk coverchk \
-	  bench_generate bench_run bench_peak bench_search
+	cmake --preset bench
+	cmake --build $(BENCH_BUILD) -j
 	$(BENCH_BUILD)/bench/bench_generate $(BENCH_BUILD)/cases
 	$(BENCH_BUILD)/bench/bench_run $(BENCH_BUILD)/cases $(BENCH_BUILD)/matchchk/matchchk \
 	  $(BENCH_BUILD)/coverchk/coverchk $(BENCH_PAIRS)
