@@ -1,5 +1,7 @@
 #include "judgeadapt/help.h"
 
+#include <string_view>
+
 #include "judgeadapt/command_line.h"
 #include "judgeadapt/protocol.h"
 
@@ -28,8 +30,8 @@ PROTOCOL and ARGS:
 )";
 
 constexpr const char* kVerdicts = R"(
-The answer file is accepted but not read: both checkers solve or validate
-the task themselves.
+Only the input and the contestant's output are read: both checkers solve or
+validate the task themselves, so answer, info and tgz files are never opened.
 
 Verdicts:
   coverchk exit 1                                  accepted
@@ -74,11 +76,24 @@ A usage error prints the usage line on standard error and exits with the
 judge-error code of the protocol named, or 3 when no protocol is named.
 )";
 
-// Where the synopsis of a protocol begins, after its name.
+// Where the synopsis of a protocol begins, after its name, and where the
+// lines about it begin.
 constexpr std::size_t kNameColumn = 9;
+const std::string kIndent(2 + kNameColumn, ' ');
+
+std::string Indented(std::string_view lines) {
+  std::string text;
+  while (!lines.empty()) {
+    std::size_t end = lines.find('\n');
+    text += kIndent;
+    text += lines.substr(0, end == std::string_view::npos ? lines.size() : end + 1);
+    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+  }
+  return text;
+}
 
 std::string ExitCodeLine(const ExitCodes& codes) {
-  return "           Exit " + std::to_string(codes.accepted) + " accepted, " +
+  return kIndent + "Exit " + std::to_string(codes.accepted) + " accepted, " +
          std::to_string(codes.wrong_answer) + " wrong answer, " +
          std::to_string(codes.judge_error) + " judge error.\n";
 }
@@ -94,7 +109,7 @@ std::string HelpText() {
   for (const ProtocolRules& rules : Protocols()) {
     std::string name(rules.name);
     text += "  " + name + std::string(kNameColumn - name.size(), ' ') + rules.synopsis + "\n" +
-            rules.help + ExitCodeLine(rules.codes);
+            Indented(rules.help) + ExitCodeLine(rules.codes);
   }
   return text + kVerdicts +
          "  --timeout S          kill the checker's process group after S whole\n"

@@ -15,11 +15,11 @@ constexpr ProtocolRules kProtocols[] = {
      {.min_files = 3, .max_files = 3, .max_extra_words = kAnyNumber, .feedback_dir = 2},
      {42, 43, 1},
      MessageRoute::kFeedbackDir,
-     "           Kattis, DOMjudge, the ICPC problem package format. The report\n"
-     "           goes to feedback_dir/judgemessage.txt, the reason of a judge\n"
-     "           error to feedback_dir/judgeerror.txt, nothing to standard\n"
-     "           output or error. Validator flags after feedback_dir are\n"
-     "           ignored.\n"},
+     "Kattis, DOMjudge, the ICPC problem package format. The report\n"
+     "goes to feedback_dir/judgemessage.txt, the reason of a judge\n"
+     "error to feedback_dir/judgeerror.txt, nothing to standard\n"
+     "output or error. Validator flags after feedback_dir are\n"
+     "ignored.\n"},
     {"testlib",
      "[--testset T] [--group G] input output answer [report [-appes]]",
      {.min_files = 3,
@@ -30,32 +30,32 @@ constexpr ProtocolRules kProtocols[] = {
       .testlib_options = true},
      {0, 1, 3},
      MessageRoute::kStandardErrorAndReportFile,
-     "           Polygon-style invokers and judges that run a testlib checker.\n"
-     "           The message goes to standard error and, when given, to the\n"
-     "           report file; after -appes the report file holds testlib's\n"
-     "           XML result form, the verdict in its outcome attribute\n"
-     "           (accepted, wrong-answer or fail). --testset and --group\n"
-     "           are accepted anywhere and ignored.\n"},
+     "Polygon-style invokers and judges that run a testlib checker.\n"
+     "The message goes to standard error and, when given, to the\n"
+     "report file; after -appes the report file holds testlib's\n"
+     "XML result form, the verdict in its outcome attribute\n"
+     "(accepted, wrong-answer or fail). --testset and --group\n"
+     "are accepted anywhere and ignored.\n"},
     {"ejudge",
      "input output [correct] [info] [tgzdir workdir]",
      {.min_files = 2, .max_files = 6, .max_extra_words = 0, .output = 1},
      {0, 5, 6},
      MessageRoute::kStandardError,
-     "           ejudge, with or without use_corr, use_info and use_tgz. The\n"
-     "           message goes to standard error, which ejudge keeps in its\n"
-     "           checker log; no file named on the command line is written.\n"},
+     "ejudge, with or without use_corr, use_info and use_tgz. The\n"
+     "message goes to standard error, which ejudge keeps in its\n"
+     "checker log; no file named on the command line is written.\n"},
     {"cms",
      "input correct_output contestant_output [batch|outputonly]",
      {.min_files = 3, .max_files = 3, .max_extra_words = 1, .output = 2},
      {0, 0, 1},
      MessageRoute::kCmsStreams,
-     "           CMS, a Batch or BatchAndOutput task with a checker. Standard\n"
-     "           output gets the score, 1.0 or 0.0; standard error the line\n"
-     "           translate:success or translate:wrong, then every line of\n"
-     "           the report as \"ADMIN_MESSAGE: LINE\", which CMS shows to\n"
-     "           admins only. A judge error writes its message on standard\n"
-     "           error and exits 1: CMS then gives no score and marks the\n"
-     "           evaluation failed.\n"},
+     "CMS, a Batch or BatchAndOutput task with a checker. Standard\n"
+     "output gets the score, 1.0 or 0.0; standard error the line\n"
+     "translate:success or translate:wrong, then every line of\n"
+     "the report as \"ADMIN_MESSAGE: LINE\", which CMS shows to\n"
+     "admins only. A judge error writes its message on standard\n"
+     "error and exits 1: CMS then gives no score and marks the\n"
+     "evaluation failed.\n"},
 };
 
 bool IsAppes(std::string_view word) {

@@ -52,7 +52,7 @@ struct ProtocolRules {
   ArgumentShape arguments;
   ExitCodes codes;
   MessageRoute route;
-  const char* help;  // the judges and where the message goes, indented for --help
+  const char* help;  // the judges and where the message goes: lines for --help
 };
 
 std::span<const ProtocolRules> Protocols();
