@@ -27,8 +27,8 @@ void ToStandardError(const std::string& text) {
   (void)WriteAll(STDERR_FILENO, text, "standard error");
 }
 
-// Writes the texts the route keeps in files; the first failure is the
-// message that still has to reach the judge.
+// Writes the route's message files, up to the first that cannot be
+// written.
 Status WriteMessageFiles(const ProtocolRules& rules, const JudgeFiles& files,
                          const Verdict& verdict, const std::string& report_text) {
   switch (rules.route) {
