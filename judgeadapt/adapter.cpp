@@ -14,46 +14,49 @@ namespace judgeadapt {
 namespace {
 
 // Everything up to the checker's end; the directory is left to the caller.
-Result<CheckerOutcome> PrepareAndRun(const Invocation& invocation, const RunDirectory& dir,
+Result<CheckerOutcome> PrepareAndRun(const RunRequest& request, const RunDirectory& dir,
                                      SignalWatch& signals, Report& report) {
   std::error_code error;
   // The checker starts inside the run directory, so a relative path would
   // no longer lead to it.
-  std::filesystem::path checker = std::filesystem::absolute(invocation.checker, error);
+  std::filesystem::path checker = std::filesystem::absolute(request.checker, error);
   if (error)
-    return Error{"cannot locate " + invocation.checker + ": " + error.message()};
-  TaskFiles names = FilesOf(invocation.task);
-  if (Status placed =
-          PlaceFile(dir, names.input, invocation.files.input, invocation.line_ends, signals);
+    return Error{"cannot locate " + request.checker + ": " + error.message()};
+  TaskFiles names = FilesOf(request.task);
+  if (Status placed = PlaceFile(dir, names.input, request.files.input, request.line_ends, signals);
       !placed.ok())
     return placed.error();
   if (Status placed =
-          PlaceFile(dir, names.output, invocation.files.output, invocation.line_ends, signals);
+          PlaceFile(dir, names.output, request.files.output, request.line_ends, signals);
       !placed.ok())
     return placed.error();
-  return RunChecker(checker.string(), dir.path(), invocation.timeout_seconds, signals, report);
+  return RunChecker(checker.string(), dir.path(), request.timeout_seconds, signals, report);
 }
 
 }  // namespace
 
-int RunAdapter(const Invocation& invocation) {
+int RunAdapter(const RunRequest& request) {
+  auto judge_error = [&](const Error& error) {
+    return Deliver(*request.protocol, request.files, {Verdict::Kind::kJudgeError, error.message},
+                   "");
+  };
   Result<SignalWatch> signals = SignalWatch::Create();
   if (!signals.ok())
-    return DeliverJudgeError(invocation.protocol, invocation.files, signals.error().message);
+    return judge_error(signals.error());
   Result<RunDirectory> dir = RunDirectory::Create();
   if (!dir.ok())
-    return DeliverJudgeError(invocation.protocol, invocation.files, dir.error().message);
+    return judge_error(dir.error());
 
   Report report;
-  Result<CheckerOutcome> outcome = PrepareAndRun(invocation, dir.value(), signals.value(), report);
+  Result<CheckerOutcome> outcome = PrepareAndRun(request, dir.value(), signals.value(), report);
   Status removed = dir.value().Remove();
   if (!outcome.ok())
-    return DeliverJudgeError(invocation.protocol, invocation.files, outcome.error().message);
+    return judge_error(outcome.error());
   Verdict verdict =
-      MapOutcome(invocation.task, outcome.value(), report.last_line(), invocation.timeout_seconds);
+      MapOutcome(request.task, outcome.value(), report.last_line(), request.timeout_seconds);
   if (!removed.ok())
     verdict = {Verdict::Kind::kJudgeError, removed.error().message};
-  return Deliver(invocation.protocol, invocation.files, verdict, report.text());
+  return Deliver(*request.protocol, request.files, verdict, report.text());
 }
 
 }  // namespace judgeadapt

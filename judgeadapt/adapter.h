@@ -5,6 +5,6 @@
 namespace judgeadapt {
 
 // One whole adapted run; returns the exit code for the judge.
-int RunAdapter(const Invocation& invocation);
+int RunAdapter(const RunRequest& request);
 
 }  // namespace judgeadapt

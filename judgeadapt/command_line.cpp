@@ -6,8 +6,6 @@
 namespace judgeadapt {
 namespace {
 
-constexpr int kMaxTimeoutSeconds = 86400;
-
 std::optional<int> ParseSeconds(std::string_view text) {
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -21,8 +19,8 @@ std::optional<int> ParseSeconds(std::string_view text) {
 // judge-error code of the protocol the judge meant, if one is named.
 int JudgeErrorCodeFor(std::span<const std::string_view> args) {
   for (std::string_view arg : args) {
-    if (std::optional<Protocol> protocol = ProtocolFromName(arg))
-      return ExitCodesOf(*protocol).judge_error;
+    if (const ProtocolRules* protocol = FindProtocol(arg))
+      return protocol->codes.judge_error;
   }
   return kUnknownProtocolExitCode;
 }
@@ -30,7 +28,7 @@ int JudgeErrorCodeFor(std::span<const std::string_view> args) {
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string_view> args) {
-  Invocation invocation{};
+  RunRequest request{};
   std::optional<Task> forced_task;
   auto fail = [&](std::string message) -> CommandLine {
     return UsageError{std::move(message), JudgeErrorCodeFor(args)};
@@ -63,7 +61,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       if (!seconds)
         return fail("--timeout wants whole seconds from 1 to " +
                     std::to_string(kMaxTimeoutSeconds) + ", got \"" + std::string(*value) + "\"");
-      invocation.timeout_seconds = *seconds;
+      request.timeout_seconds = *seconds;
     } else if (name == "--task") {
       forced_task = TaskFromName(*value);
       if (!forced_task)
@@ -72,35 +70,38 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       std::optional<LineEnds> line_ends = LineEndsFromName(*value);
       if (!line_ends)
         return fail("--line-ends wants dos or keep, got \"" + std::string(*value) + "\"");
-      invocation.line_ends = *line_ends;
+      request.line_ends = *line_ends;
     }
   }
 
   if (i == args.size())
     return fail("PROTOCOL is missing");
-  std::optional<Protocol> protocol = ProtocolFromName(args[i]);
-  if (!protocol)
-    return UsageError{
-        "unknown PROTOCOL \"" + std::string(args[i]) + "\" (kattis, testlib, ejudge or cms)",
-        kUnknownProtocolExitCode};
-  invocation.protocol = *protocol;
-  int judge_error = ExitCodesOf(*protocol).judge_error;
+  const ProtocolRules* protocol = FindProtocol(args[i]);
+  if (protocol == nullptr) {
+    std::string names;
+    for (const ProtocolRules& rules : Protocols())
+      names += (names.empty() ? "" : ", ") + std::string(rules.name);
+    return UsageError{"unknown PROTOCOL \"" + std::string(args[i]) + "\" (" + names + ")",
+                      kUnknownProtocolExitCode};
+  }
+  request.protocol = protocol;
+  int judge_error = protocol->codes.judge_error;
   if (++i == args.size() || args[i].empty())
     return UsageError{"CHECKER is missing", judge_error};
-  invocation.checker = args[i];
+  request.checker = args[i];
 
-  std::optional<Task> task = forced_task ? forced_task : TaskFromCheckerPath(invocation.checker);
+  std::optional<Task> task = forced_task ? forced_task : TaskFromCheckerPath(request.checker);
   if (!task)
-    return UsageError{"cannot tell the task from the checker's file name \"" + invocation.checker +
+    return UsageError{"cannot tell the task from the checker's file name \"" + request.checker +
                           "\" (not coverchk or matchchk); give --task cover|match",
                       judge_error};
-  invocation.task = *task;
+  request.task = *task;
 
   Result<JudgeFiles> files = ParseJudgeFiles(*protocol, args.subspan(i + 1));
   if (!files.ok())
     return UsageError{files.error().message, judge_error};
-  invocation.files = std::move(files.value());
-  return invocation;
+  request.files = std::move(files.value());
+  return request;
 }
 
 }  // namespace judgeadapt

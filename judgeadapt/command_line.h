@@ -11,10 +11,16 @@
 
 namespace judgeadapt {
 
-inline constexpr int kDefaultTimeoutSeconds = 10;
+// Far below the checker limits of the judges (CMS gives a trusted step
+// 10 s, DOMjudge and ejudge 30 s, Kattis 60 s), so that the adapter still
+// reports after killing a checker; the slowest checker run takes a few
+// milliseconds.
+inline constexpr int kDefaultTimeoutSeconds = 5;
+inline constexpr int kMaxTimeoutSeconds = 86400;
 
-struct Invocation {
-  Protocol protocol;
+// One adapted run, as the command line asks for it.
+struct RunRequest {
+  const ProtocolRules* protocol;
   Task task;
   std::string checker;
   JudgeFiles files;
@@ -29,7 +35,7 @@ struct UsageError {
   int exit_code;  // the judge-error code of the protocol asked for, when known
 };
 
-using CommandLine = std::variant<Invocation, HelpRequest, UsageError>;
+using CommandLine = std::variant<RunRequest, HelpRequest, UsageError>;
 
 // `args` are the arguments after the program name:
 // [--timeout S] [--task cover|match] [--line-ends dos|keep] PROTOCOL CHECKER ARGS...

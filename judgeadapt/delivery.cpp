@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "judgeadapt/io.h"
+#include "judgeadapt/message_forms.h"
 
 namespace judgeadapt {
 namespace {
@@ -11,65 +12,77 @@ std::string ReasonLine(const std::string& reason) {
   return "judgeadapt: " + reason + "\n";
 }
 
+// The report with the reason line of a judge error after it.
+std::string Message(const Verdict& verdict, const std::string& report_text) {
+  if (verdict.kind != Verdict::Kind::kJudgeError)
+    return report_text;
+  std::string message = report_text;
+  if (!message.empty() && !message.ends_with('\n'))
+    message += '\n';
+  return message + ReasonLine(verdict.reason);
+}
+
 void ToStandardError(const std::string& text) {
   // Nothing is left to tell when standard error itself fails.
   (void)WriteAll(STDERR_FILENO, text, "standard error");
 }
 
-// The judge's message file, if the protocol has one and the judge named it.
-std::optional<std::string> MessageFile(Protocol protocol, const JudgeFiles& files) {
-  if (protocol == Protocol::kKattis && files.feedback_dir)
-    return *files.feedback_dir + "/" + kKattisMessageFile;
-  if (protocol == Protocol::kTestlib || protocol == Protocol::kEjudge)
-    return files.report_file;
-  return std::nullopt;
+// Writes the route's message files, up to the first that cannot be
+// written.
+Status WriteMessageFiles(const ProtocolRules& rules, const JudgeFiles& files,
+                         const Verdict& verdict, const std::string& report_text) {
+  switch (rules.route) {
+    case MessageRoute::kFeedbackDir: {
+      std::string dir = *files.feedback_dir + "/";
+      if (Status written = WriteFile(dir + kKattisMessageFile, report_text); !written.ok())
+        return written;
+      if (verdict.kind == Verdict::Kind::kJudgeError)
+        return WriteFile(dir + kKattisErrorFile, ReasonLine(verdict.reason));
+      return Ok();
+    }
+    case MessageRoute::kStandardErrorAndReportFile:
+      if (!files.report_file)
+        return Ok();
+      return WriteFile(*files.report_file,
+                       files.testlib_xml
+                           ? TestlibResultXml(verdict.kind, Message(verdict, report_text))
+                           : Message(verdict, report_text));
+    case MessageRoute::kStandardError:
+    case MessageRoute::kCmsStreams:
+      break;
+  }
+  return Ok();
 }
 
-}  // namespace
-
-int DeliverJudgeError(Protocol protocol, const JudgeFiles& files, const std::string& reason) {
-  std::string line = ReasonLine(reason);
-  ToStandardError(line);
-  if (std::optional<std::string> file = MessageFile(protocol, files)) {
-    if (Status written = WriteFile(*file, line); !written.ok())
-      ToStandardError(ReasonLine(written.error().message));
+// What the route puts on the standard streams.
+Status WriteStandardStreams(const ProtocolRules& rules, const Verdict& verdict,
+                            const std::string& report_text) {
+  switch (rules.route) {
+    case MessageRoute::kFeedbackDir:
+      break;
+    case MessageRoute::kStandardErrorAndReportFile:
+    case MessageRoute::kStandardError:
+      ToStandardError(Message(verdict, report_text));
+      break;
+    case MessageRoute::kCmsStreams: {
+      if (verdict.kind == Verdict::Kind::kJudgeError) {
+        ToStandardError(Message(verdict, report_text));
+        break;
+      }
+      bool accepted = verdict.kind == Verdict::Kind::kAccepted;
+      if (Status score = WriteAll(STDOUT_FILENO, accepted ? "1.0\n" : "0.0\n", "standard output");
+          !score.ok())
+        return score;
+      ToStandardError(std::string(accepted ? "translate:success\n" : "translate:wrong\n") +
+                      CmsAdminLines(report_text));
+      break;
+    }
   }
-  return ExitCodesOf(protocol).judge_error;
+  return Ok();
 }
 
-int Deliver(Protocol protocol, const JudgeFiles& files, const Verdict& verdict,
-            const std::string& report_text) {
-  ExitCodes codes = ExitCodesOf(protocol);
-  bool judge_error = verdict.kind == Verdict::Kind::kJudgeError;
-  std::string message = report_text;
-  if (judge_error) {
-    if (!message.empty() && !message.ends_with('\n'))
-      message += '\n';
-    message += ReasonLine(verdict.reason);
-  }
-
-  if (protocol == Protocol::kCms) {
-    if (judge_error) {
-      ToStandardError(message);
-      return codes.judge_error;
-    }
-    bool accepted = verdict.kind == Verdict::Kind::kAccepted;
-    Status score = WriteAll(STDOUT_FILENO, accepted ? "1.0\n" : "0.0\n", "standard output");
-    if (!score.ok())
-      return DeliverJudgeError(protocol, files, score.error().message);
-    ToStandardError(accepted ? "translate:success\n" : "translate:wrong\n");
-    return codes.accepted;
-  }
-
-  if (protocol != Protocol::kKattis || judge_error)
-    ToStandardError(protocol == Protocol::kKattis ? ReasonLine(verdict.reason) : message);
-  if (std::optional<std::string> file = MessageFile(protocol, files)) {
-    if (Status written = WriteFile(*file, message); !written.ok()) {
-      ToStandardError(ReasonLine(written.error().message));
-      return codes.judge_error;
-    }
-  }
-  switch (verdict.kind) {
+int ExitCodeOf(const ExitCodes& codes, Verdict::Kind verdict) {
+  switch (verdict) {
     case Verdict::Kind::kAccepted:
       return codes.accepted;
     case Verdict::Kind::kWrongAnswer:
@@ -78,6 +91,23 @@ int Deliver(Protocol protocol, const JudgeFiles& files, const Verdict& verdict,
       break;
   }
   return codes.judge_error;
+}
+
+}  // namespace
+
+int Deliver(const ProtocolRules& rules, const JudgeFiles& files, const Verdict& verdict,
+            const std::string& report_text) {
+  Status delivered = WriteMessageFiles(rules, files, verdict, report_text);
+  if (delivered.ok())
+    delivered = WriteStandardStreams(rules, verdict, report_text);
+  if (!delivered.ok()) {
+    // Standard error is the one channel left: the whole message goes
+    // there, with the reason it went nowhere else.
+    ToStandardError(Message({Verdict::Kind::kJudgeError, delivered.error().message},
+                            Message(verdict, report_text)));
+    return rules.codes.judge_error;
+  }
+  return ExitCodeOf(rules.codes, verdict.kind);
 }
 
 }  // namespace judgeadapt

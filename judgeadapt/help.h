@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
+
 namespace judgeadapt {
 
-const char* UsageLine();
-const char* HelpText();
+std::string UsageLine();
+std::string HelpText();
 
 }  // namespace judgeadapt

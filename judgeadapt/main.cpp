@@ -1,4 +1,3 @@
-#include <signal.h>
 #include <unistd.h>
 
 #include <string_view>
@@ -9,22 +8,22 @@
 #include "judgeadapt/command_line.h"
 #include "judgeadapt/help.h"
 #include "judgeadapt/io.h"
+#include "platform/output.h"
 
 int main(int argc, char** argv) {
   judgeadapt::OpenMissingStandardDescriptors();
   // A judge that stops reading must not cost the exit code; the checker
   // gets the default back.
-  signal(SIGPIPE, SIG_IGN);
+  platform::IgnoreBrokenPipe();
   std::vector<std::string_view> args(argv + 1, argv + argc);
   judgeadapt::CommandLine command_line = judgeadapt::ParseCommandLine(args);
   if (std::holds_alternative<judgeadapt::HelpRequest>(command_line))
     return judgeadapt::WriteAll(STDOUT_FILENO, judgeadapt::HelpText(), "standard output").ok() ? 0
                                                                                                : 1;
   if (const auto* usage = std::get_if<judgeadapt::UsageError>(&command_line)) {
-    std::string text =
-        std::string(judgeadapt::UsageLine()) + "judgeadapt: " + usage->message + "\n";
+    std::string text = judgeadapt::UsageLine() + "judgeadapt: " + usage->message + "\n";
     (void)judgeadapt::WriteAll(STDERR_FILENO, text, "standard error");
     return usage->exit_code;
   }
-  return judgeadapt::RunAdapter(std::get<judgeadapt::Invocation>(command_line));
+  return judgeadapt::RunAdapter(std::get<judgeadapt::RunRequest>(command_line));
 }

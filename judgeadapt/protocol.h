@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,19 +10,54 @@
 
 namespace judgeadapt {
 
-enum class Protocol { kKattis, kTestlib, kEjudge, kCms };
-
-std::optional<Protocol> ProtocolFromName(std::string_view name);
-
-// Exit codes of a verdict under a protocol. cms gives its verdict on the
-// standard streams and exits 0 for both.
+// Exit codes of a verdict under a protocol.
 struct ExitCodes {
   int accepted;
   int wrong_answer;
   int judge_error;
 };
 
-ExitCodes ExitCodesOf(Protocol protocol);
+// Where the judge of a protocol looks for the message.
+enum class MessageRoute {
+  // The report in feedback_dir/judgemessage.txt, the reason of a judge
+  // error in feedback_dir/judgeerror.txt, nothing on the standard streams:
+  // DOMjudge appends those streams to judgemessage.txt.
+  kFeedbackDir,
+  // Standard error, and the report file when one is named, in testlib's
+  // XML result form after -appes.
+  kStandardErrorAndReportFile,
+  // Standard error alone; no file named on the command line is written.
+  kStandardError,
+  // The score on standard output; on standard error the contestant's line,
+  // then the report as admin message lines.
+  kCmsStreams,
+};
+
+// Which of the arguments after CHECKER name what.
+struct ArgumentShape {
+  std::size_t min_files;
+  std::size_t max_files;
+  std::size_t max_extra_words;  // after the files, accepted and ignored
+  // nullopt: the contestant's output is on standard input
+  std::optional<std::size_t> output = std::nullopt;
+  std::optional<std::size_t> feedback_dir = std::nullopt;
+  std::optional<std::size_t> report_file = std::nullopt;
+  // --testset T and --group G anywhere, and -appes after the report file.
+  bool testlib_options = false;
+};
+
+struct ProtocolRules {
+  std::string_view name;
+  const char* synopsis;  // the arguments after CHECKER
+  ArgumentShape arguments;
+  ExitCodes codes;
+  MessageRoute route;
+  const char* help;  // the judges and where the message goes: lines for --help
+};
+
+std::span<const ProtocolRules> Protocols();
+
+const ProtocolRules* FindProtocol(std::string_view name);
 
 // When PROTOCOL itself is missing or unknown: a code that is no accepting
 // or rejecting verdict under any of the protocols.
@@ -33,11 +69,10 @@ struct JudgeFiles {
   std::optional<std::string> output;  // nullopt: the contestant's output is on standard input
   std::optional<std::string> feedback_dir;
   std::optional<std::string> report_file;
+  bool testlib_xml = false;  // -appes: the report file in testlib's XML result form
 };
 
-Result<JudgeFiles> ParseJudgeFiles(Protocol protocol, std::span<const std::string_view> args);
-
-// The arguments after CHECKER, as the usage line shows them.
-const char* JudgeArgsSynopsis(Protocol protocol);
+Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules,
+                                   std::span<const std::string_view> args);
 
 }  // namespace judgeadapt

@@ -42,12 +42,11 @@ class Descriptor {
 
 }  // namespace
 
-Result<RunDirectory> RunDirectory::Create() {
-  const char* base = std::getenv("TMPDIR");
+Result<RunDirectory> RunDirectory::MakeIn(const std::string& parent_name) {
   std::error_code error;
-  fs::path parent = fs::absolute(base != nullptr && *base != '\0' ? base : "/tmp", error);
+  fs::path parent = fs::absolute(parent_name, error);
   if (error)
-    return Error{"cannot locate the temporary directory: " + error.message()};
+    return Error{"cannot locate " + parent_name + ": " + error.message()};
   std::string pattern = (parent / "judgeadapt-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr)
     return SystemError("cannot make a directory in " + parent.string(), errno);
@@ -56,6 +55,19 @@ Result<RunDirectory> RunDirectory::Create() {
   if (chmod(dir.path_.c_str(), 0700) != 0)
     return SystemError("cannot set the mode of " + dir.path_, errno);
   return dir;
+}
+
+Result<RunDirectory> RunDirectory::Create() {
+  const char* base = std::getenv("TMPDIR");
+  Result<RunDirectory> dir = MakeIn(base != nullptr && *base != '\0' ? base : "/tmp");
+  if (dir.ok())
+    return dir;
+  // A sandbox may inherit a TMPDIR that exists only outside it; its own
+  // working directory is then the place it lets us write.
+  Result<RunDirectory> here = MakeIn(".");
+  if (here.ok())
+    return here;
+  return Error{dir.error().message + "; " + here.error().message};
 }
 
 RunDirectory::RunDirectory(RunDirectory&& other) noexcept : path_(std::move(other.path_)) {

@@ -9,9 +9,9 @@
 
 namespace judgeadapt {
 
-// A directory only this user may enter, made under $TMPDIR (else /tmp) and
-// removed with everything in it by Remove() or, failing that, on
-// destruction.
+// A directory only this user may enter, made under $TMPDIR (else /tmp), or
+// in the current directory when that fails, and removed with everything in
+// it by Remove() or, failing that, on destruction.
 class RunDirectory {
  public:
   static Result<RunDirectory> Create();
@@ -26,6 +26,7 @@ class RunDirectory {
 
  private:
   explicit RunDirectory(std::string path) : path_(std::move(path)) {}
+  static Result<RunDirectory> MakeIn(const std::string& parent_name);
 
   std::string path_;  // empty once removed or moved from
 };

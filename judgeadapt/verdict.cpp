@@ -5,6 +5,9 @@
 namespace judgeadapt {
 namespace {
 
+// As much of a checker's line as a reason quotes.
+constexpr std::size_t kQuotedLength = 80;
+
 Verdict JudgeError(std::string reason) {
   return {Verdict::Kind::kJudgeError, std::move(reason)};
 }
@@ -25,20 +28,42 @@ Verdict MapCoverExit(int code) {
   }
 }
 
+// matchchk ends with 101 for every fault on the judge's side; the line it
+// printed last tells which.
+Verdict MatchJudgeSideFault(std::string_view last_line) {
+  struct Cause {
+    std::string_view last_line;
+    const char* reason;
+  };
+  static constexpr Cause kCauses[] = {
+      {"ERROR: Solver is incorrect!", "matchchk found its own solver incorrect"},
+      {"ERROR: Internal error in solver!", "matchchk's own solver failed"},
+      {"ERROR: Out of memory!", "matchchk ran short of memory reading \"match.in\" or solving"},
+  };
+  std::string reason = "matchchk found \"match.in\" missing or malformed";
+  for (const Cause& cause : kCauses) {
+    if (last_line == cause.last_line)
+      reason = cause.reason;
+  }
+  return JudgeError(reason + " (\"" + std::string(last_line.substr(0, kQuotedLength)) +
+                    "\", exit code 101)");
+}
+
 Verdict MapMatchExit(int code, std::string_view last_line) {
   switch (code) {
     case 0:
-      // matchchk also ends with 0 after a bad input file or a failure of its
-      // own solver; only the last line tells an accepted answer.
+      // The original matchchk ended with 0 also after a bad input file or a
+      // failure of its own solver; only the last line tells an accepted
+      // answer.
       if (last_line == kMatchAccepted)
         return {Verdict::Kind::kAccepted, {}};
       return JudgeError("matchchk ended with exit code 0 but without accepting (last line \"" +
-                        std::string(last_line.substr(0, 80)) +
+                        std::string(last_line.substr(0, kQuotedLength)) +
                         "\"): a fault in the input file or in its own solver");
     case 102:
       return {Verdict::Kind::kWrongAnswer, {}};
     case 101:
-      return JudgeError("matchchk found its own solver incorrect (exit code 101)");
+      return MatchJudgeSideFault(last_line);
     case 103:
       return JudgeError(
           "matchchk could not open the contestant's output file or ran short of memory (exit code "

@@ -58,13 +58,31 @@ TEST_P(JudgeadaptEndToEnd, GivesTheCheckersVerdictTheProtocolsWay) {
   if (name == "cms" && c.verdict != Verdict::kJudgeError) {
     bool accepted = c.verdict == Verdict::kAccepted;
     EXPECT_EQ(result.out, accepted ? "1.0\n" : "0.0\n");
-    EXPECT_EQ(result.err, accepted ? "translate:success\n" : "translate:wrong\n");
+    std::string admin_lines;
+    for (std::size_t at = 0; at < c.report.size();) {
+      std::size_t end = c.report.find('\n', at);
+      admin_lines += "ADMIN_MESSAGE: " + c.report.substr(at, end + 1 - at);
+      at = end + 1;
+    }
+    EXPECT_EQ(result.err, (accepted ? "translate:success\n" : "translate:wrong\n") + admin_lines);
     return;
   }
   EXPECT_EQ(result.out, "");
-  // The message: the report, and after a judge error one reason line.
-  ASSERT_EQ(result.message.substr(0, c.report.size()), c.report);
-  std::string rest = result.message.substr(c.report.size());
+  // The message: the report, and after a judge error one reason line,
+  // which kattis keeps apart in judgeerror.txt.
+  std::string rest;
+  if (name == "kattis") {
+    EXPECT_EQ(result.message, c.report);
+    EXPECT_EQ(result.err, "");
+    rest = result.judge_error_file;
+    if (c.verdict != Verdict::kJudgeError) {
+      EXPECT_TRUE(rest.starts_with("<missing ")) << rest;
+      rest.clear();
+    }
+  } else {
+    ASSERT_EQ(result.message.substr(0, c.report.size()), c.report);
+    rest = result.message.substr(c.report.size());
+  }
   if (c.verdict == Verdict::kJudgeError) {
     EXPECT_TRUE(rest.starts_with("judgeadapt: ")) << rest;
     EXPECT_EQ(rest.find('\n'), rest.size() - 1) << rest;

@@ -21,6 +21,8 @@ JudgeadaptTest::JudgeadaptTest() {
     throw std::runtime_error("mkdtemp failed");
   root_ = pattern;
   fs::create_directory(root_ / "tmp");
+  fs::create_directory(root_ / "home");
+  tmpdir_ = tmp();
   fs::create_directory(root_ / "feedback");
   fs::create_directory(root_ / "bin");
 }
@@ -73,7 +75,7 @@ AdapterResult JudgeadaptTest::Run(const std::vector<std::string>& args,
     if (std::string_view(*entry).rfind("TMPDIR=", 0) != 0)
       env_text.emplace_back(*entry);
   }
-  env_text.push_back("TMPDIR=" + tmp().string());
+  env_text.push_back("TMPDIR=" + tmpdir_.string());
   std::vector<char*> env;
   for (std::string& entry : env_text)
     env.push_back(entry.data());
@@ -90,7 +92,8 @@ AdapterResult JudgeadaptTest::Run(const std::vector<std::string>& args,
     int in = open(in_path.c_str(), O_RDONLY);
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+        chdir(home().c_str()) != 0)
       _exit(126);
     execve(argv[0], argv.data(), env.data());
     _exit(127);
@@ -113,10 +116,12 @@ AdapterResult JudgeadaptTest::Run(const std::vector<std::string>& args,
     result.exit_code = WEXITSTATUS(status);
   result.out = Read(out_path);
   result.err = Read(err_path);
-  std::vector<std::string> left;
-  for (const fs::directory_entry& entry : fs::directory_iterator(tmp()))
-    left.push_back(entry.path().filename().string());
-  EXPECT_TRUE(left.empty()) << "left in TMPDIR: " << ::testing::PrintToString(left);
+  for (const fs::path& dir : {tmp(), home()}) {
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
+      left.push_back(entry.path().filename().string());
+    EXPECT_TRUE(left.empty()) << "left in " << dir << ": " << ::testing::PrintToString(left);
+  }
   return result;
 }
 
@@ -129,8 +134,10 @@ AdapterResult JudgeadaptTest::RunUnder(const std::string& protocol, const std::s
   std::string answer = (root_ / "no-such-answer").string();
   std::string report = (root_ / ("report." + tag)).string();
   std::string message_file = feedback() + "/judgemessage.txt";
+  std::string error_file = feedback() + "/judgeerror.txt";
   std::error_code ignored;
   fs::remove(message_file, ignored);
+  fs::remove(error_file, ignored);
 
   std::vector<std::string> args = options;
   args.push_back(protocol);
@@ -140,6 +147,7 @@ AdapterResult JudgeadaptTest::RunUnder(const std::string& protocol, const std::s
     args.insert(args.end(), {input_path, answer, feedback()});
     result = Run(args, output);
     result.message = Read(message_file);
+    result.judge_error_file = Read(error_file);
   } else if (protocol == "cms") {
     // Junk where the correct output goes: reading it in place of the
     // contestant's file would show.
@@ -147,6 +155,14 @@ AdapterResult JudgeadaptTest::RunUnder(const std::string& protocol, const std::s
     args.insert(args.end(), {input_path, junk, output_path});
     result = Run(args);
     result.message = result.err;
+  } else if (protocol == "ejudge") {
+    // With use_info the fourth file is the test's info file, which must
+    // stay as it is.
+    std::string info = Write("info." + tag, "info\n");
+    args.insert(args.end(), {input_path, output_path, answer, info});
+    result = Run(args);
+    result.message = result.err;
+    EXPECT_EQ(Read(info), "info\n");
   } else {
     args.insert(args.end(), {input_path, output_path, answer, report});
     result = Run(args);

@@ -18,7 +18,8 @@ struct AdapterResult {
   int exit_code = -1;  // -1 when judgeadapt did not exit normally
   std::string out;
   std::string err;
-  std::string message;  // the judge's message channel, when RunUnder ran it
+  std::string message;           // the judge's message channel, when RunUnder ran it
+  std::string judge_error_file;  // kattis's judgeerror.txt, when RunUnder ran it
 };
 
 enum class Verdict { kAccepted, kWrong, kJudgeError };
@@ -48,7 +49,8 @@ inline void PrintTo(const ProtocolCase& protocol, std::ostream* out) {
 }
 
 // A scratch directory per test: the judge's files, fake checkers, the
-// TMPDIR given to judgeadapt (`tmp`) and a feedback directory (`feedback`).
+// TMPDIR given to judgeadapt (`tmp`), the directory it runs in (`home`)
+// and a feedback directory (`feedback`).
 class JudgeadaptTest : public ::testing::Test {
  protected:
   JudgeadaptTest();
@@ -62,26 +64,33 @@ class JudgeadaptTest : public ::testing::Test {
   // `body`; `@` in the body stands for the scratch directory's path.
   std::string FakeChecker(const std::string& name, const std::string& body);
 
-  // Runs judgeadapt with `args`, TMPDIR set to tmp(), standard input from
-  // `stdin_bytes` (else /dev/null), and checks that tmp() is empty after it.
+  // Runs judgeadapt in home() with `args`, TMPDIR set to tmp(), standard
+  // input from `stdin_bytes` (else /dev/null), and checks that tmp() and
+  // home() are empty after it.
   AdapterResult Run(const std::vector<std::string>& args,
                     const std::optional<std::string>& stdin_bytes = std::nullopt);
 
   // Runs `checker` under `protocol` on the given input and contestant's
   // output, with `options` in front, and fills in `message`: kattis's
-  // judgemessage.txt, the report file of testlib and ejudge (which must
-  // equal their standard error), and cms's standard error. The answer file
-  // named does not exist: no protocol reads it.
+  // judgemessage.txt (and `judge_error_file`), testlib's report file (which
+  // must equal its standard error), and the standard error of ejudge and
+  // cms; ejudge gets an info file, which must stay unchanged. The answer
+  // file named does not exist: no protocol reads it.
   AdapterResult RunUnder(const std::string& protocol, const std::string& checker,
                          const std::string& input, const std::string& output,
                          const std::vector<std::string>& options = {});
 
+  // From now on, TMPDIR names a directory that does not exist.
+  void BreakTmpdir() { tmpdir_ = root_ / "no-such-tmp"; }
+
   const fs::path& root() const { return root_; }
   fs::path tmp() const { return root_ / "tmp"; }
+  fs::path home() const { return root_ / "home"; }
   std::string feedback() const { return (root_ / "feedback").string(); }
 
  private:
   fs::path root_;
+  fs::path tmpdir_;
   int runs_ = 0;
 };
 

@@ -85,6 +85,18 @@ const MappingRow kRows[] = {
      R"(printf 'RESULT: Solution ACCPETED!\r\n'; kill -KILL $$)",
      {},
      Verdict::kJudgeError},
+    // The checker's verdict comes with its exit status, not with the end of
+    // its report.
+    {"cover_closes_its_output_then_exits",
+     "coverchk",
+     "echo 'Requirement not fullfilled!'; exec >&-; sleep 0.3; exit 102",
+     {},
+     Verdict::kWrong},
+    {"timeout_at_its_upper_bound",
+     "coverchk",
+     "exit 1",
+     {"--timeout", "86400"},
+     Verdict::kAccepted},
     {"task_option_names_cover", "checker", "exit 1", {"--task", "cover"}, Verdict::kAccepted},
     {"task_option_beats_the_name", "matchchk", "exit 1", {"--task=cover"}, Verdict::kAccepted},
     {"task_option_names_match",
@@ -93,6 +105,11 @@ const MappingRow kRows[] = {
      {"--task", "match"},
      Verdict::kAccepted},
 };
+
+// Where the protocol puts the reason of a judge error.
+const std::string& ReasonChannel(const ProtocolCase& protocol, const AdapterResult& result) {
+  return std::string(protocol.name) == "kattis" ? result.judge_error_file : result.message;
+}
 
 void PrintTo(const MappingRow& row, std::ostream* out) {
   *out << row.name;
@@ -113,8 +130,9 @@ TEST_P(JudgeadaptMapping, MapsTheCheckersEnding) {
                                                           : "";
     EXPECT_EQ(result.out, score);
   }
-  bool has_reason = result.message.find("judgeadapt: ") != std::string::npos;
-  EXPECT_EQ(has_reason, row.verdict == Verdict::kJudgeError) << result.message;
+  const std::string& reasons = ReasonChannel(protocol, result);
+  bool has_reason = reasons.find("judgeadapt: ") != std::string::npos;
+  EXPECT_EQ(has_reason, row.verdict == Verdict::kJudgeError) << reasons;
 }
 
 INSTANTIATE_TEST_SUITE_P(ProtocolsAndRows, JudgeadaptMapping,
@@ -125,12 +143,76 @@ INSTANTIATE_TEST_SUITE_P(ProtocolsAndRows, JudgeadaptMapping,
                                   std::get<1>(info.param).name;
                          });
 
+struct ReasonCase {
+  const char* name;
+  const char* checker;
+  const char* body;
+  std::string report;  // as the judge gets it
+  std::string reason;
+};
+
+const ReasonCase kReasonCases[] = {
+    {"silent_checker", "coverchk", "exit 0", "",
+     "coverchk ended with exit code 0, which is none of its verdicts"},
+    {"match_bad_input", "matchchk",
+     R"(printf 'Reading input file...\r\nERROR: The size of collection is wrong!\r\n'; exit 101)",
+     "Reading input file...\nERROR: The size of collection is wrong!\n",
+     "matchchk found \"match.in\" missing or malformed (\"ERROR: The size of collection is "
+     "wrong!\", exit code 101)"},
+    {"match_solver_incorrect", "matchchk", R"(printf 'ERROR: Solver is incorrect!\r\n'; exit 101)",
+     "ERROR: Solver is incorrect!\n",
+     "matchchk found its own solver incorrect (\"ERROR: Solver is incorrect!\", exit code 101)"},
+    {"match_solver_failed", "matchchk",
+     R"(printf 'Solving the task...\r\nERROR: Internal error in solver!\r\n'; exit 101)",
+     "Solving the task...\nERROR: Internal error in solver!\n",
+     "matchchk's own solver failed (\"ERROR: Internal error in solver!\", exit code 101)"},
+    {"match_short_of_memory", "matchchk",
+     R"(printf 'Solving the task...\r\nERROR: Out of memory!\r\n'; exit 101)",
+     "Solving the task...\nERROR: Out of memory!\n",
+     "matchchk ran short of memory reading \"match.in\" or solving (\"ERROR: Out of memory!\", "
+     "exit code 101)"},
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class JudgeadaptReasons
+    : public JudgeadaptTest,
+      public ::testing::WithParamInterface<std::tuple<ProtocolCase, ReasonCase>> {};
+
+// The report and the reason line reach the judge once each: kattis keeps
+// the reason in judgeerror.txt and writes nothing on the standard streams,
+// the others put it after the report.
+TEST_P(JudgeadaptReasons, GiveTheReportAndTheReasonOnce) {
+  const auto& [protocol, c] = GetParam();
+  AdapterResult result = RunUnder(protocol.name, FakeChecker(c.checker, c.body), "in\n", "out\n");
+  EXPECT_EQ(result.exit_code, protocol.judge_error);
+  EXPECT_EQ(result.out, "");
+  std::string reason_line = "judgeadapt: " + c.reason + "\n";
+  if (std::string(protocol.name) == "kattis") {
+    EXPECT_EQ(result.message, c.report);
+    EXPECT_EQ(result.judge_error_file, reason_line);
+    EXPECT_EQ(result.err, "");
+  } else {
+    EXPECT_EQ(result.message, c.report + reason_line);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProtocolsAndCauses, JudgeadaptReasons,
+                         ::testing::Combine(::testing::ValuesIn(kProtocols),
+                                            ::testing::ValuesIn(kReasonCases)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
 TEST_F(JudgeadaptTest, SaysWhichSignalKilledTheChecker) {
   std::string checker = FakeChecker("coverchk", "kill -KILL $$");
   AdapterResult result = RunUnder("kattis", checker, "in\n", "out\n");
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_NE(result.message.find("judgeadapt: coverchk was killed by signal 9"), std::string::npos)
-      << result.message;
+  EXPECT_TRUE(result.judge_error_file.starts_with("judgeadapt: coverchk was killed by signal 9"))
+      << result.judge_error_file;
 }
 
 // True once `pid` has ended (gone, or a zombie waiting for its reaper).
@@ -166,9 +248,9 @@ TEST_P(JudgeadaptTimeout, KillsTheWholeGroupAndCallsItAJudgeError) {
   AdapterResult result = RunUnder(protocol.name, checker, "in\n", "out\n", {"--timeout", "1"});
   EXPECT_EQ(result.exit_code, protocol.judge_error);
   EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.message.find("judgeadapt: matchchk ran past the time limit of 1 s"),
-            std::string::npos)
-      << result.message;
+  const std::string& reasons = ReasonChannel(protocol, result);
+  EXPECT_NE(reasons.find("judgeadapt: matchchk ran past the time limit of 1 s"), std::string::npos)
+      << reasons;
   std::string grandchild = Read(root() / "grandchild");
   ASSERT_FALSE(grandchild.empty());
   grandchild.pop_back();

@@ -10,7 +10,8 @@ namespace judgeadapt_test {
 namespace {
 
 // `C` stands for a fake coverchk, `M` for a fake checker whose name tells
-// no task, `I`, `O` for existing input and output files.
+// no task, `I`, `O`, `N`, `T`, `W` for existing files, `F` for the
+// feedback directory.
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;
@@ -20,16 +21,29 @@ struct UsageCase {
 
 const UsageCase kUsageCases[] = {
     {"kattis_without_feedback_dir", {"kattis", "C", "I", "A"}, 1, "feedback_dir"},
+    // An empty directory name would put judgemessage.txt at the root.
+    {"kattis_with_empty_feedback_dir", {"kattis", "C", "I", "A", ""}, 1, "empty"},
     {"testlib_without_answer", {"testlib", "C", "I", "O"}, 3, "got 2"},
     {"testlib_with_too_many", {"testlib", "C", "I", "O", "A", "R", "X"}, 3, "got 5"},
+    {"testlib_testset_without_value", {"testlib", "C", "I", "O", "A", "--testset"}, 3, "--testset"},
+    {"testlib_with_empty_testset",
+     {"testlib", "C", "--testset", "", "I", "O", "A"},
+     3,
+     "--testset"},
     {"ejudge_with_input_only", {"ejudge", "C", "I"}, 6, "got 1"},
+    {"ejudge_with_too_many", {"ejudge", "C", "I", "O", "A", "N", "T", "W", "X"}, 6, "got 7"},
     {"cms_without_contestant_output", {"cms", "C", "I", "O"}, 1, "got 2"},
+    {"cms_with_two_words_after_the_files", {"cms", "C", "I", "A", "O", "batch", "x"}, 1, "got 5"},
     {"empty_file_argument", {"testlib", "C", "", "O", "A"}, 3, "empty"},
     {"no_checker", {"ejudge"}, 6, "CHECKER"},
     {"no_protocol", {}, 3, "PROTOCOL"},
     {"unknown_protocol", {"domjudge", "C", "I", "A", "F"}, 3, "PROTOCOL"},
     {"unknown_option", {"--verbose", "ejudge", "C", "I", "O", "A"}, 6, "--verbose"},
     {"zero_timeout", {"--timeout", "0", "kattis", "C", "I", "A", "F"}, 1, "--timeout"},
+    {"timeout_past_its_upper_bound",
+     {"--timeout", "86401", "cms", "C", "I", "A", "O"},
+     1,
+     "from 1 to 86400"},
     {"timeout_with_unit", {"--timeout=10s", "ejudge", "C", "I", "O", "A"}, 6, "--timeout"},
     {"timeout_without_value", {"--timeout"}, 3, "--timeout"},
     {"unknown_task", {"--task", "lazy", "ejudge", "C", "I", "O", "A"}, 6, "--task"},
@@ -54,7 +68,7 @@ TEST_P(JudgeadaptUsage, PrintsTheUsageLineAndRunsNothing) {
       args.push_back(cover);
     else if (arg == "M")
       args.push_back(other);
-    else if (arg == "I" || arg == "O")
+    else if (arg == "I" || arg == "O" || arg == "N" || arg == "T" || arg == "W")
       args.push_back(Write(arg, "1\n"));
     else if (arg == "F")
       args.push_back(feedback());
@@ -67,6 +81,7 @@ TEST_P(JudgeadaptUsage, PrintsTheUsageLineAndRunsNothing) {
   EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
   EXPECT_EQ(result.out, "");
   EXPECT_FALSE(fs::exists(root() / "ran"));
+  EXPECT_TRUE(fs::is_empty(feedback()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JudgeadaptUsage, ::testing::ValuesIn(kUsageCases),
@@ -126,9 +141,11 @@ TEST_F(JudgeadaptTest, KattisIgnoresTheValidatorFlagsAfterFeedbackDir) {
 TEST_F(JudgeadaptTest, HelpExplainsProtocolsMappingAndLineEnds) {
   AdapterResult result = Run({"--help"});
   EXPECT_EQ(result.exit_code, 0);
-  for (const char* topic : {"kattis", "testlib", "ejudge", "cms", "judgemessage.txt",
-                            "translate:success", "RESULT: Solution ACCPETED!", "--timeout",
-                            "--task", "--line-ends", "Why dos is the default"})
+  for (const char* topic :
+       {"kattis", "testlib", "ejudge", "cms", "judgemessage.txt", "judgeerror.txt", "-appes",
+        "translate:success", "ADMIN_MESSAGE", "RESULT: Solution ACCPETED!", "--timeout",
+        "(default 5)", "in the current directory", "--task", "--line-ends",
+        "Why dos is the default"})
     EXPECT_NE(result.out.find(topic), std::string::npos) << topic;
 }
 
