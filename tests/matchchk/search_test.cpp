@@ -16,65 +16,23 @@ using solving_test::EntriesOf;
 using solving_test::OwnedCollection;
 using Entries = std::vector<std::int16_t>;
 
-std::string Show(const matchchk::SearchState& s) {
-  return "(" + std::to_string(s.Side) + ", " + std::to_string(s.StrNo) + ", " +
-         std::to_string(s.Offset) + ")";
-}
-
-// Writes down every selection and improvement, in the order told.
-class Recorder final : public matchchk::SearchObserver {
- public:
-  void Selected(const matchchk::SearchState& state, std::int32_t dist) override {
-    events.push_back("select " + Show(state) + " " + std::to_string(dist));
-  }
-  void Improved(const matchchk::SearchState& state, std::int32_t dist,
-                const matchchk::SearchState& from, const matchchk::SearchStep& step) override {
-    events.push_back("  " + Show(state) + " to " + std::to_string(dist) + " from " + Show(from) +
-                     " by side " + std::to_string(step.Side) + " string " +
-                     std::to_string(step.StrNo));
-  }
-  std::vector<std::string> events;
-};
-
 constexpr std::int16_t kUntouchedCount = -5;
 
-// What a search leaves behind, and what it told.
-struct Solved {
-  bool result;
-  std::int32_t optimum;
-  bool representations_untouched;
-  std::string report;
+// The events of an observed search, as Show writes them.
+std::vector<std::string> Events(const solving_test::Outcome& outcome) {
   std::vector<std::string> events;
-  Entries representation1;  // empty when untouched
-  Entries representation2;
-};
+  for (const solving_test::SearchEvent& event : outcome.events)
+    events.push_back(solving_test::Show(event));
+  return events;
+}
 
-Solved Solve(const std::vector<std::string>& first, const std::vector<std::string>& second) {
-  OwnedCollection collection1(first);
-  OwnedCollection collection2(second);
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
-  matchchk::TextIo io(files, output);
-  platform::Heap heap;
-  Recorder recorder;
-  std::int32_t optimum = -1;
-  matchchk::Representation representation1{kUntouchedCount, nullptr};
-  matchchk::Representation representation2{kUntouchedCount, nullptr};
-  const bool result = matchchk::SolveTask(io, heap, collection1.get(), collection2.get(), optimum,
-                                          representation1, representation2, &recorder);
-  const bool untouched = representation1.Count == kUntouchedCount &&
-                         representation2.Count == kUntouchedCount &&
-                         representation1.Entries == nullptr && representation2.Entries == nullptr;
-  Solved solved{result, optimum, untouched, output.text(), std::move(recorder.events), {}, {}};
-  if (!untouched) {
-    solved.representation1 = EntriesOf(representation1);
-    solved.representation2 = EntriesOf(representation2);
-  }
-  return solved;
+solving_test::Outcome Solve(const std::vector<std::string>& first,
+                            const std::vector<std::string>& second) {
+  return solving_test::SolveIndexed(OwnedCollection(first), OwnedCollection(second));
 }
 
 TEST(SearchTest, ReproducesTheWorkedExamplePassByPass) {
-  Solved solved = Solve({"AB", "D"}, {"A", "BD"});
+  const solving_test::Outcome solved = Solve({"AB", "D"}, {"A", "BD"});
   ASSERT_TRUE(solved.result);
 
   const std::vector<std::string> expected = {
@@ -91,7 +49,7 @@ TEST(SearchTest, ReproducesTheWorkedExamplePassByPass) {
       "select (1, 1, 0) 4",
       "select (1, 2, 0) 5",
   };
-  EXPECT_EQ(solved.events, expected);
+  EXPECT_EQ(Events(solved), expected);
   EXPECT_EQ(solved.optimum, 3);
   // The walk back from (0, 2, 1) stores 2, 1 on each side; reversed: AB + D and A + BD.
   EXPECT_EQ(solved.representation1, (Entries{1, 2}));
@@ -100,13 +58,13 @@ TEST(SearchTest, ReproducesTheWorkedExamplePassByPass) {
 }
 
 TEST(SearchTest, WithoutCollectionTwoEveryStartStateIsSelectedOnceAndLeadsNowhere) {
-  Solved solved = Solve({"AB", "C", "AB"}, {});
+  const solving_test::Outcome solved = Solve({"AB", "C", "AB"}, {});
   const std::vector<std::string> expected = {
       "select (0, 2, 0) 1",
       "select (0, 1, 0) 2",
       "select (0, 3, 0) 2",
   };
-  EXPECT_EQ(solved.events, expected);
+  EXPECT_EQ(Events(solved), expected);
   EXPECT_TRUE(solved.result);
   EXPECT_EQ(solved.optimum, 0);
   EXPECT_TRUE(solved.representations_untouched);
@@ -114,8 +72,8 @@ TEST(SearchTest, WithoutCollectionTwoEveryStartStateIsSelectedOnceAndLeadsNowher
 }
 
 TEST(SearchTest, WithoutCollectionOneNothingIsSelected) {
-  Solved solved = Solve({}, {"A", ""});
-  EXPECT_TRUE(solved.events.empty());
+  const solving_test::Outcome solved = Solve({}, {"A", ""});
+  EXPECT_TRUE(Events(solved).empty());
   EXPECT_TRUE(solved.result);
   EXPECT_EQ(solved.optimum, 0);
   EXPECT_TRUE(solved.representations_untouched);
@@ -124,7 +82,7 @@ TEST(SearchTest, WithoutCollectionOneNothingIsSelected) {
 
 // Only a strict improvement is recorded: the way found first stays.
 TEST(SearchTest, AnEqualDistanceChangesNothing) {
-  Solved solved = Solve({"AA"}, {"A", "A"});
+  const solving_test::Outcome solved = Solve({"AA"}, {"A", "A"});
   ASSERT_TRUE(solved.result);
 
   // The second "A" reaches (0, 1, 1) at 2 as well, and is not recorded.
@@ -137,7 +95,7 @@ TEST(SearchTest, AnEqualDistanceChangesNothing) {
       "select (1, 1, 1) 2",
       "select (1, 2, 1) 2",
   };
-  EXPECT_EQ(solved.events, expected);
+  EXPECT_EQ(Events(solved), expected);
   EXPECT_EQ(solved.optimum, 2);
   EXPECT_EQ(solved.representation1, (Entries{1}));
   EXPECT_EQ(solved.representation2, (Entries{1, 1}));

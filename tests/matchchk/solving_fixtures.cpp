@@ -2,7 +2,69 @@
 
 #include <cstring>
 
+#include "matchchk/search_engine.h"
+#include "matchchk/search_index.h"
+#include "matchchk/text_io.h"
+#include "platform/heap.h"
+#include "tests/matchchk/full_scan.h"
+#include "tests/support/memory_platform.h"
+
 namespace solving_test {
+namespace {
+
+constexpr std::int16_t kUntouchedCount = -5;
+
+std::string Show(const matchchk::SearchState& s) {
+  return "(" + std::to_string(s.Side) + ", " + std::to_string(s.StrNo) + ", " +
+         std::to_string(s.Offset) + ")";
+}
+
+class Recorder {
+ public:
+  void Selected(const matchchk::SearchState& state, std::int32_t dist) {
+    events.push_back({true, state, dist, {}, {}});
+  }
+  void Improved(const matchchk::SearchState& state, std::int32_t dist,
+                const matchchk::SearchState& from, const matchchk::SearchStep& step) {
+    events.push_back({false, state, dist, from, step});
+  }
+  std::vector<SearchEvent> events;
+};
+
+template <typename IndexPolicy>
+Outcome SolveObserved(IndexPolicy& index, matchchk::SearchTables& tables,
+                      const OwnedCollection& first, const OwnedCollection& second) {
+  testing_support::MemoryFiles files;
+  testing_support::MemoryOutput output;
+  matchchk::TextIo io(files, output);
+  platform::Heap heap;
+  Recorder recorder;
+  matchchk::Representation representation1{kUntouchedCount, nullptr};
+  matchchk::Representation representation2{kUntouchedCount, nullptr};
+  Outcome outcome;
+  outcome.result =
+      matchchk::SolveTaskWith(index, recorder, io, heap, first.get(), second.get(), outcome.optimum,
+                              representation1, representation2, tables);
+  outcome.report = output.text();
+  outcome.events = std::move(recorder.events);
+  for (int i = 0; tables.Settled != nullptr && i < matchchk::kStates; ++i) {
+    outcome.dist.push_back(tables.Dist[i]);
+    outcome.settled.push_back(tables.Settled[i]);
+    const bool reached = tables.Dist[i] != matchchk::kUnreached;
+    outcome.prev_state.push_back(reached ? tables.GetPrevState(i) : matchchk::SearchState{});
+    outcome.prev_step.push_back(reached ? tables.GetPrevStep(i) : matchchk::SearchStep{});
+  }
+  outcome.representations_untouched =
+      representation1.Count == kUntouchedCount && representation2.Count == kUntouchedCount &&
+      representation1.Entries == nullptr && representation2.Entries == nullptr;
+  if (!outcome.representations_untouched) {
+    outcome.representation1 = EntriesOf(representation1);
+    outcome.representation2 = EntriesOf(representation2);
+  }
+  return outcome;
+}
+
+}  // namespace
 
 matchchk::String50 MakeString50(const std::string& text) {
   matchchk::String50 string{};
@@ -51,6 +113,25 @@ std::string Describe(const std::vector<std::string>& first,
   for (const std::string& s : second)
     text += " \"" + s + "\"";
   return text;
+}
+
+std::string Show(const SearchEvent& e) {
+  if (e.selected)
+    return "select " + Show(e.state) + " " + std::to_string(e.dist);
+  return "  " + Show(e.state) + " to " + std::to_string(e.dist) + " from " + Show(e.from) +
+         " by side " + std::to_string(e.step.Side) + " string " + std::to_string(e.step.StrNo);
+}
+
+Outcome SolveIndexed(const OwnedCollection& first, const OwnedCollection& second) {
+  matchchk::SearchIndex index;
+  matchchk::SearchTables tables;
+  return SolveObserved(index, tables, first, second);
+}
+
+Outcome SolveByFullScan(const OwnedCollection& first, const OwnedCollection& second) {
+  matchchk::SearchTables tables;
+  FullScan scan(tables);
+  return SolveObserved(scan, tables, first, second);
 }
 
 }  // namespace solving_test
