@@ -13,10 +13,9 @@
 namespace {
 
 using solving_test::EntriesOf;
+using solving_test::kUntouchedCount;
 using solving_test::OwnedCollection;
 using Entries = std::vector<std::int16_t>;
-
-constexpr std::int16_t kUntouchedCount = -5;
 
 // The events of an observed search, as Show writes them.
 std::vector<std::string> Events(const solving_test::Outcome& outcome) {

@@ -15,6 +15,7 @@
 namespace {
 
 using solving_test::Describe;
+using solving_test::kUntouchedCount;
 using solving_test::OwnedCollection;
 using solving_test::Spell;
 using Strings = std::vector<std::string>;
@@ -154,8 +155,8 @@ TEST(SolverBruteForceTest, AgreesWithEnumerationOnSmallCollections) {
     matchchk::TextIo io(files, output);
     platform::Heap heap;
     std::int32_t optimum = -1;
-    matchchk::Representation representation1{-5, nullptr};
-    matchchk::Representation representation2{-5, nullptr};
+    matchchk::Representation representation1{kUntouchedCount, nullptr};
+    matchchk::Representation representation2{kUntouchedCount, nullptr};
 
     ASSERT_TRUE(matchchk::SolveTask(io, heap, collection1.get(), collection2.get(), optimum,
                                     representation1, representation2));
@@ -172,8 +173,8 @@ TEST(SolverBruteForceTest, AgreesWithEnumerationOnSmallCollections) {
 
     if (optimum == 0 && !empty_start) {
       // No end state: the outputs stay as they were.
-      ASSERT_EQ(representation1.Count, -5);
-      ASSERT_EQ(representation2.Count, -5);
+      ASSERT_EQ(representation1.Count, kUntouchedCount);
+      ASSERT_EQ(representation2.Count, kUntouchedCount);
       ASSERT_EQ(representation1.Entries, nullptr);
       ASSERT_EQ(representation2.Entries, nullptr);
       continue;

@@ -12,8 +12,6 @@
 namespace solving_test {
 namespace {
 
-constexpr std::int16_t kUntouchedCount = -5;
-
 std::string Show(const matchchk::SearchState& s) {
   return "(" + std::to_string(s.Side) + ", " + std::to_string(s.StrNo) + ", " +
          std::to_string(s.Offset) + ")";

@@ -39,6 +39,9 @@ class OwnedRepresentation {
   matchchk::Representation representation_;
 };
 
+// A count that no search writes, for outputs that must stay untouched.
+constexpr std::int16_t kUntouchedCount = -5;
+
 matchchk::String50 MakeString50(const std::string& text);
 
 // The entries of a representation, first to last.
