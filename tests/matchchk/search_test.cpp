@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "matchchk/text_io.h"
-#include "platform/heap.h"
 #include "tests/matchchk/solving_fixtures.h"
-#include "tests/support/memory_platform.h"
 
 namespace {
 
-using solving_test::EntriesOf;
-using solving_test::kUntouchedCount;
 using solving_test::OwnedCollection;
 using Entries = std::vector<std::int16_t>;
 
@@ -118,30 +113,16 @@ class SearchEdgeTest : public testing::TestWithParam<EdgeCase> {};
 
 TEST_P(SearchEdgeTest, FindsTheOptimumAndItsWriting) {
   const EdgeCase& c = GetParam();
-  OwnedCollection first(c.first);
-  OwnedCollection second(c.second);
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
-  matchchk::TextIo io(files, output);
-  platform::Heap heap;
-  std::int32_t optimum = -1;
-  matchchk::Representation representation1{kUntouchedCount, nullptr};
-  matchchk::Representation representation2{kUntouchedCount, nullptr};
+  const solving_test::Outcome solved =
+      solving_test::SolveUnobserved(OwnedCollection(c.first), OwnedCollection(c.second));
 
-  ASSERT_TRUE(matchchk::SolveTask(io, heap, first.get(), second.get(), optimum, representation1,
-                                  representation2));
-
-  EXPECT_EQ(optimum, c.optimum);
-  EXPECT_EQ(output.text(), "");
-  if (!c.rebuilt) {
-    EXPECT_EQ(representation1.Count, kUntouchedCount);
-    EXPECT_EQ(representation2.Count, kUntouchedCount);
-    EXPECT_EQ(representation1.Entries, nullptr);
-    EXPECT_EQ(representation2.Entries, nullptr);
-    return;
-  }
-  EXPECT_EQ(EntriesOf(representation1), c.representation1);
-  EXPECT_EQ(EntriesOf(representation2), c.representation2);
+  ASSERT_TRUE(solved.result);
+  EXPECT_EQ(solved.optimum, c.optimum);
+  EXPECT_EQ(solved.report, "");
+  // Untouched outputs have no entries either.
+  EXPECT_EQ(solved.representations_untouched, !c.rebuilt);
+  EXPECT_EQ(solved.representation1, c.representation1);
+  EXPECT_EQ(solved.representation2, c.representation2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,22 +29,19 @@ class Recorder {
   std::vector<SearchEvent> events;
 };
 
-template <typename IndexPolicy>
-Outcome SolveObserved(IndexPolicy& index, matchchk::SearchTables& tables,
-                      const OwnedCollection& first, const OwnedCollection& second) {
+// Runs `solve(io, heap, optimum, representation1, representation2)` and
+// keeps what it leaves, the tables too once `tables` holds them.
+template <typename SolveFunction>
+Outcome Keep(SolveFunction solve, const matchchk::SearchTables& tables) {
   testing_support::MemoryFiles files;
   testing_support::MemoryOutput output;
   matchchk::TextIo io(files, output);
   platform::Heap heap;
-  Recorder recorder;
   matchchk::Representation representation1{kUntouchedCount, nullptr};
   matchchk::Representation representation2{kUntouchedCount, nullptr};
   Outcome outcome;
-  outcome.result =
-      matchchk::SolveTaskWith(index, recorder, io, heap, first.get(), second.get(), outcome.optimum,
-                              representation1, representation2, tables);
+  outcome.result = solve(io, heap, outcome.optimum, representation1, representation2);
   outcome.report = output.text();
-  outcome.events = std::move(recorder.events);
   for (int i = 0; tables.Settled != nullptr && i < matchchk::kStates; ++i) {
     outcome.dist.push_back(tables.Dist[i]);
     outcome.settled.push_back(tables.Settled[i]);
@@ -59,6 +56,21 @@ Outcome SolveObserved(IndexPolicy& index, matchchk::SearchTables& tables,
     outcome.representation1 = EntriesOf(representation1);
     outcome.representation2 = EntriesOf(representation2);
   }
+  return outcome;
+}
+
+template <typename IndexPolicy>
+Outcome SolveObserved(IndexPolicy& index, matchchk::SearchTables& tables,
+                      const OwnedCollection& first, const OwnedCollection& second) {
+  Recorder recorder;
+  Outcome outcome = Keep(
+      [&](matchchk::TextIo& io, platform::Heap& heap, std::int32_t& optimum,
+          matchchk::Representation& representation1, matchchk::Representation& representation2) {
+        return matchchk::SolveTaskWith(index, recorder, io, heap, first.get(), second.get(),
+                                       optimum, representation1, representation2, tables);
+      },
+      tables);
+  outcome.events = std::move(recorder.events);
   return outcome;
 }
 
@@ -95,10 +107,10 @@ std::vector<std::int16_t> EntriesOf(const matchchk::Representation& representati
 }
 
 std::string Spell(const matchchk::Collection& collection,
-                  const matchchk::Representation& representation) {
+                  const std::vector<std::int16_t>& entries) {
   std::string text;
-  for (int k = 1; k <= representation.Count; ++k)
-    text += collection.String(representation.Entry(k)).View();
+  for (std::int16_t entry : entries)
+    text += collection.String(entry).View();
   return text;
 }
 
@@ -118,6 +130,17 @@ std::string Show(const SearchEvent& e) {
     return "select " + Show(e.state) + " " + std::to_string(e.dist);
   return "  " + Show(e.state) + " to " + std::to_string(e.dist) + " from " + Show(e.from) +
          " by side " + std::to_string(e.step.Side) + " string " + std::to_string(e.step.StrNo);
+}
+
+Outcome SolveUnobserved(const OwnedCollection& first, const OwnedCollection& second) {
+  const matchchk::SearchTables none;
+  return Keep(
+      [&](matchchk::TextIo& io, platform::Heap& heap, std::int32_t& optimum,
+          matchchk::Representation& representation1, matchchk::Representation& representation2) {
+        return matchchk::SolveTask(io, heap, first.get(), second.get(), optimum, representation1,
+                                   representation2);
+      },
+      none);
 }
 
 Outcome SolveIndexed(const OwnedCollection& first, const OwnedCollection& second) {

@@ -47,9 +47,8 @@ matchchk::String50 MakeString50(const std::string& text);
 // The entries of a representation, first to last.
 std::vector<std::int16_t> EntriesOf(const matchchk::Representation& representation);
 
-// The string that a representation spells in its collection.
-std::string Spell(const matchchk::Collection& collection,
-                  const matchchk::Representation& representation);
+// The string that the entries of a representation spell in its collection.
+std::string Spell(const matchchk::Collection& collection, const std::vector<std::int16_t>& entries);
 
 // Both collections as quoted strings, for the trace of a failing case.
 std::string Describe(const std::vector<std::string>& first, const std::vector<std::string>& second);
@@ -86,6 +85,9 @@ struct Outcome {
   std::vector<std::int16_t> representation1;  // empty when untouched
   std::vector<std::int16_t> representation2;
 };
+
+// The checker's SolveTask as the driver calls it; no events, no tables.
+Outcome SolveUnobserved(const OwnedCollection& first, const OwnedCollection& second);
 
 // The checker's search, observed.
 Outcome SolveIndexed(const OwnedCollection& first, const OwnedCollection& second);
