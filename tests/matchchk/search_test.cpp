@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,80 +21,73 @@ std::vector<std::string> Events(const solving_test::Outcome& outcome) {
   return events;
 }
 
-solving_test::Outcome Solve(const std::vector<std::string>& first,
-                            const std::vector<std::string>& second) {
-  return solving_test::SolveIndexed(OwnedCollection(first), OwnedCollection(second));
+// A search told pass by pass: every selection and improvement in order.
+// What each finds is in the edge cases below.
+struct PassCase {
+  const char* name;
+  std::vector<std::string> first;
+  std::vector<std::string> second;
+  std::vector<std::string> events;
+};
+
+void PrintTo(const PassCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST(SearchTest, ReproducesTheWorkedExamplePassByPass) {
-  const solving_test::Outcome solved = Solve({"AB", "D"}, {"A", "BD"});
+class SearchPassTest : public testing::TestWithParam<PassCase> {};
+
+TEST_P(SearchPassTest, SelectsAndImprovesInTheLiteralOrder) {
+  const PassCase& c = GetParam();
+  const solving_test::Outcome solved =
+      solving_test::SolveIndexed(OwnedCollection(c.first), OwnedCollection(c.second));
+
   ASSERT_TRUE(solved.result);
-
-  const std::vector<std::string> expected = {
-      "select (0, 2, 0) 1",
-      "select (0, 1, 0) 2",
-      "  (0, 1, 1) to 2 from (0, 1, 0) by side 1 string 1",
-      "select (0, 1, 1) 2",
-      "  (1, 2, 1) to 3 from (0, 1, 1) by side 1 string 2",
-      "select (1, 2, 1) 3",
-      "  (0, 2, 1) to 3 from (1, 2, 1) by side 0 string 2",
-      "select (0, 2, 1) 3",
-      "  (1, 1, 0) to 4 from (0, 2, 1) by side 1 string 1",
-      "  (1, 2, 0) to 5 from (0, 2, 1) by side 1 string 2",
-      "select (1, 1, 0) 4",
-      "select (1, 2, 0) 5",
-  };
-  EXPECT_EQ(Events(solved), expected);
-  EXPECT_EQ(solved.optimum, 3);
-  // The walk back from (0, 2, 1) stores 2, 1 on each side; reversed: AB + D and A + BD.
-  EXPECT_EQ(solved.representation1, (Entries{1, 2}));
-  EXPECT_EQ(solved.representation2, (Entries{1, 2}));
-  EXPECT_EQ(solved.report, "");
+  EXPECT_EQ(Events(solved), c.events);
 }
 
-TEST(SearchTest, WithoutCollectionTwoEveryStartStateIsSelectedOnceAndLeadsNowhere) {
-  const solving_test::Outcome solved = Solve({"AB", "C", "AB"}, {});
-  const std::vector<std::string> expected = {
-      "select (0, 2, 0) 1",
-      "select (0, 1, 0) 2",
-      "select (0, 3, 0) 2",
-  };
-  EXPECT_EQ(Events(solved), expected);
-  EXPECT_TRUE(solved.result);
-  EXPECT_EQ(solved.optimum, 0);
-  EXPECT_TRUE(solved.representations_untouched);
-  EXPECT_EQ(solved.report, "");
-}
-
-TEST(SearchTest, WithoutCollectionOneNothingIsSelected) {
-  const solving_test::Outcome solved = Solve({}, {"A", ""});
-  EXPECT_TRUE(Events(solved).empty());
-  EXPECT_TRUE(solved.result);
-  EXPECT_EQ(solved.optimum, 0);
-  EXPECT_TRUE(solved.representations_untouched);
-  EXPECT_EQ(solved.report, "");
-}
-
-// Only a strict improvement is recorded: the way found first stays.
-TEST(SearchTest, AnEqualDistanceChangesNothing) {
-  const solving_test::Outcome solved = Solve({"AA"}, {"A", "A"});
-  ASSERT_TRUE(solved.result);
-
-  // The second "A" reaches (0, 1, 1) at 2 as well, and is not recorded.
-  const std::vector<std::string> expected = {
-      "select (0, 1, 0) 2",
-      "  (0, 1, 1) to 2 from (0, 1, 0) by side 1 string 1",
-      "select (0, 1, 1) 2",
-      "  (1, 1, 1) to 2 from (0, 1, 1) by side 1 string 1",
-      "  (1, 2, 1) to 2 from (0, 1, 1) by side 1 string 2",
-      "select (1, 1, 1) 2",
-      "select (1, 2, 1) 2",
-  };
-  EXPECT_EQ(Events(solved), expected);
-  EXPECT_EQ(solved.optimum, 2);
-  EXPECT_EQ(solved.representation1, (Entries{1}));
-  EXPECT_EQ(solved.representation2, (Entries{1, 1}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchPassTest,
+    testing::Values(PassCase{"WorkedExample",
+                             {"AB", "D"},
+                             {"A", "BD"},
+                             {
+                                 "select (0, 2, 0) 1",
+                                 "select (0, 1, 0) 2",
+                                 "  (0, 1, 1) to 2 from (0, 1, 0) by side 1 string 1",
+                                 "select (0, 1, 1) 2",
+                                 "  (1, 2, 1) to 3 from (0, 1, 1) by side 1 string 2",
+                                 "select (1, 2, 1) 3",
+                                 "  (0, 2, 1) to 3 from (1, 2, 1) by side 0 string 2",
+                                 "select (0, 2, 1) 3",
+                                 "  (1, 1, 0) to 4 from (0, 2, 1) by side 1 string 1",
+                                 "  (1, 2, 0) to 5 from (0, 2, 1) by side 1 string 2",
+                                 "select (1, 1, 0) 4",
+                                 "select (1, 2, 0) 5",
+                             }},
+                    PassCase{"WithoutCollectionTwoEveryStartStateLeadsNowhere",
+                             {"AB", "C", "AB"},
+                             {},
+                             {
+                                 "select (0, 2, 0) 1",
+                                 "select (0, 1, 0) 2",
+                                 "select (0, 3, 0) 2",
+                             }},
+                    PassCase{"WithoutCollectionOneNothingIsSelected", {}, {"A", ""}, {}},
+                    // Only a strict improvement is recorded: the second "A" reaches
+                    // (0, 1, 1) at 2 as well, and the way found first stays.
+                    PassCase{"AnEqualDistanceChangesNothing",
+                             {"AA"},
+                             {"A", "A"},
+                             {
+                                 "select (0, 1, 0) 2",
+                                 "  (0, 1, 1) to 2 from (0, 1, 0) by side 1 string 1",
+                                 "select (0, 1, 1) 2",
+                                 "  (1, 1, 1) to 2 from (0, 1, 1) by side 1 string 1",
+                                 "  (1, 2, 1) to 2 from (0, 1, 1) by side 1 string 2",
+                                 "select (1, 1, 1) 2",
+                                 "select (1, 2, 1) 2",
+                             }}),
+    [](const testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
 
 struct EdgeCase {
   const char* name;
@@ -128,7 +122,12 @@ TEST_P(SearchEdgeTest, FindsTheOptimumAndItsWriting) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchEdgeTest,
     testing::Values(
+        // The walk back from (0, 2, 1) stores 2, 1 on each side; reversed:
+        // AB + D and A + BD.
         EdgeCase{"WorkedExample", {"AB", "D"}, {"A", "BD"}, 3, true, {1, 2}, {1, 2}},
+        EdgeCase{"StartStatesLeadNowhere", {"AB", "C", "AB"}, {}, 0, false, {}, {}},
+        EdgeCase{"NothingToSelect", {}, {"A", ""}, 0, false, {}, {}},
+        EdgeCase{"EqualDistanceKeepsTheFirstWay", {"AA"}, {"A", "A"}, 2, true, {1}, {1, 1}},
         EdgeCase{"NoMatchAtAll", {"A"}, {"B"}, 0, false, {}, {}},
         EdgeCase{"CollectionOneEmpty", {}, {"A"}, 0, false, {}, {}},
         EdgeCase{"CollectionTwoEmpty", {"A", "BC"}, {}, 0, false, {}, {}},
