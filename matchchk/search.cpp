@@ -16,6 +16,8 @@ bool TakeSearchTables(TextIo& io, platform::Heap& heap, SearchTables& tables) {
 bool SolveTask(TextIo& io, platform::Heap& heap, const Collection& collection1,
                const Collection& collection2, std::int32_t& optimum,
                Representation& representation1, Representation& representation2) {
+  // In this frame, not on the checker's heap: about a megabyte, of which a
+  // run touches only the pages its collections need.
   SearchIndex index;
   NoObserver observer;
   SearchTables tables;
