@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,10 +34,11 @@ void WriteBulk(std::ofstream& out, const Bulk& bulk) {
   for (std::uint64_t left = bulk.size; left > 0;) {
     std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size()));
     if (bulk.alphabet.empty()) {
-      for (std::size_t i = 0; i < n; i += 8) {
+      // Every byte of each draw, lowest first.
+      for (std::size_t i = 0; i < n; i += sizeof(std::uint64_t)) {
         std::uint64_t r = random();
-        for (std::size_t k = i; k < std::min(n, i + 8); ++k, r >>= 8)
-          piece[k] = static_cast<char>(r & 0xFF);
+        for (std::size_t k = i; k < std::min(n, i + sizeof r); ++k, r >>= CHAR_BIT)
+          piece[k] = static_cast<char>(r & UCHAR_MAX);
       }
     } else {
       for (std::size_t i = 0; i < n; ++i)
