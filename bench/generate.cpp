@@ -9,7 +9,8 @@
 #include "bench/cases.h"
 #include "bench/collections.h"
 #include "bench/null_platform.h"
-#include "matchchk/search.h"
+#include "matchchk/search_engine.h"
+#include "matchchk/search_index.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
 
@@ -17,11 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SettledCounter final : public matchchk::SearchObserver {
+class SettledCounter {
  public:
-  void Selected(const matchchk::SearchState&, std::int32_t) override { ++settled; }
+  void Selected(const matchchk::SearchState&, std::int32_t) { ++settled; }
   void Improved(const matchchk::SearchState&, std::int32_t, const matchchk::SearchState&,
-                const matchchk::SearchStep&) override {}
+                const matchchk::SearchStep&) {}
   int settled = 0;
 };
 
@@ -54,12 +55,14 @@ bool SolvedAnswer(const bench::MatchCollections& collections, std::string& answe
   bench::NoOutput output;
   matchchk::TextIo io(files, output);
   platform::Heap heap;
+  matchchk::SearchIndex index;
   SettledCounter counter;
+  matchchk::SearchTables tables;
   std::int32_t optimum = 0;
   matchchk::Representation first;
   matchchk::Representation second;
-  if (!matchchk::SolveTask(io, heap, owned.First(), owned.Second(), optimum, first, second,
-                           &counter)) {
+  if (!matchchk::SolveTaskWith(index, counter, io, heap, owned.First(), owned.Second(), optimum,
+                               first, second, tables)) {
     return false;
   }
   settled = counter.settled;

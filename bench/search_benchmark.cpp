@@ -1,5 +1,5 @@
-// The search alone, in-process: the indexed selection that the checker
-// uses against the literal full scan, on the search's worst case and on
+// The search alone, in-process: the indexed search that the checker uses
+// against the literal full scan that the tests hold it against, on the search's worst case and on
 // the collections of the largest answer. Ends with the ratios.
 
 #include <benchmark/benchmark.h>
@@ -12,16 +12,17 @@
 #include "bench/cases.h"
 #include "bench/collections.h"
 #include "bench/null_platform.h"
-#include "matchchk/search_selection.h"
+#include "matchchk/search.h"
+#include "matchchk/search_engine.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
+#include "tests/matchchk/full_scan.h"
 
 namespace {
 
-using matchchk::Selection;
-
-void Search(benchmark::State& state, Selection selection,
-            const bench::MatchCollections& collections) {
+// A whole SolveTask per iteration: the checker's own, or the same search
+// over the tests' literal full scan.
+void Search(benchmark::State& state, bool indexed, const bench::MatchCollections& collections) {
   const bench::Collections owned(collections);
   bench::NoFiles files;
   bench::NoOutput output;
@@ -31,8 +32,16 @@ void Search(benchmark::State& state, Selection selection,
     std::int32_t optimum = 0;
     matchchk::Representation first;
     matchchk::Representation second;
-    const bool solved = matchchk::SolveTaskUsing(selection, io, heap, owned.First(), owned.Second(),
-                                                 optimum, first, second);
+    bool solved = false;
+    if (indexed) {
+      solved = matchchk::SolveTask(io, heap, owned.First(), owned.Second(), optimum, first, second);
+    } else {
+      matchchk::SearchTables tables;
+      solving_test::FullScan scan(tables);
+      matchchk::NoObserver observer;
+      solved = matchchk::SolveTaskWith(scan, observer, io, heap, owned.First(), owned.Second(),
+                                       optimum, first, second, tables);
+    }
     benchmark::DoNotOptimize(solved);
     benchmark::DoNotOptimize(optimum);
   }
@@ -60,10 +69,10 @@ int main(int argc, char** argv) {
   } cases[] = {{"WorstCase", &worst}, {"LargestAnswer", &largest}};
   for (const auto& c : cases) {
     benchmark::RegisterBenchmark((std::string("Search/") + c.name + "/Indexed").c_str(), Search,
-                                 Selection::kIndexed, *c.collections)
+                                 true, *c.collections)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string("Search/") + c.name + "/FullScan").c_str(), Search,
-                                 Selection::kFullScan, *c.collections)
+                                 false, *c.collections)
         ->Unit(benchmark::kMicrosecond);
   }
   benchmark::Initialize(&argc, argv);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "coverchk/coverchk.h"
 #include "platform/files.h"
 #include "platform/output.h"
@@ -5,6 +7,6 @@
 int main() {
   platform::IgnoreBrokenPipe();
   platform::PosixFiles files;
-  platform::StandardOutput output;
+  platform::DescriptorOutput output(STDOUT_FILENO);
   return coverchk::RunCoverCheck(files, output);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "matchchk/types.h"
@@ -8,8 +9,17 @@ namespace matchchk {
 
 // One bit per string of a collection: bit j - 1 of the 100 for string j.
 struct StringMask {
-  std::uint64_t Bits[2];
+  static constexpr int kWordBits = 64;
+  static constexpr int kWords = (kMaxStrings + kWordBits - 1) / kWordBits;
 
+  std::uint64_t Bits[kWords];
+
+  static StringMask Of(int str_no) {
+    StringMask mask = {};
+    mask.Bits[(str_no - 1) / kWordBits] = std::uint64_t{1} << ((str_no - 1) % kWordBits);
+    return mask;
+  }
+  bool Empty() const { return (Bits[0] | Bits[1]) == 0; }
   StringMask& operator|=(const StringMask& other) {
     Bits[0] |= other.Bits[0];
     Bits[1] |= other.Bits[1];
@@ -18,7 +28,16 @@ struct StringMask {
   StringMask Without(const StringMask& other) const {
     return {{Bits[0] & ~other.Bits[0], Bits[1] & ~other.Bits[1]}};
   }
+  // Calls `visit` with each string number in the mask, ascending.
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    for (int word = 0; word < kWords; ++word) {
+      for (std::uint64_t bits = Bits[word]; bits != 0; bits &= bits - 1)
+        visit(static_cast<std::int16_t>(word * kWordBits + std::countr_zero(bits) + 1));
+    }
+  }
 };
+static_assert(StringMask::kWords == 2);
 
 // The strings of a collection that agree with a text over the stretch they
 // have in common.
@@ -31,7 +50,7 @@ struct Agreement {
 
 // The strings of one collection in a trie over the letters A to Z, so that
 // the strings agreeing with a remainder come out of one walk along it
-// instead of one comparison each. Fixed storage, outside the checker's heap.
+// instead of one comparison each.
 class PrefixTrie {
  public:
   // False when a string holds a byte outside A to Z; the trie is then not
@@ -53,8 +72,8 @@ class PrefixTrie {
 
   int NewNode();
 
-  Node nodes_[kMaxNodes];
-  int node_count_ = 0;
+  Node Nodes[kMaxNodes];
+  int NodeCount = 0;
 };
 
 }  // namespace matchchk

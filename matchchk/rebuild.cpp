@@ -23,8 +23,8 @@ bool RebuildRepresentations(TextIo& io, platform::Heap& heap, const SearchTables
   representation1.Count = 0;
   representation2.Count = 0;
   // The walk meets the strings from last to first.
-  for (SearchState state = end_state; state.Side != 2;) {
-    const int index = StateIndex(state.Side, state.StrNo, state.Offset);
+  for (SearchState state = end_state; state.Side != kBeforeStart.Side;) {
+    const int index = StateIndex(state);
     const SearchStep step = tables.GetPrevStep(index);
     Representation& list = step.Side == 0 ? representation1 : representation2;
     if (++list.Count > kMaxEntries) {

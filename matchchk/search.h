@@ -10,7 +10,7 @@ namespace matchchk {
 
 // A state of the search: side `Side` (0 for collection 1, 1 for
 // collection 2) is ahead with string `StrNo` last, of which the other side
-// covers the first `Offset` characters. Side 2 marks "before a start state".
+// covers the first `Offset` characters.
 struct SearchState {
   std::int16_t Side;
   std::int16_t StrNo;
@@ -27,23 +27,12 @@ struct SearchStep {
   friend bool operator==(const SearchStep&, const SearchStep&) = default;
 };
 
-// Told of every selection and every improvement, in order. Only tests
-// listen.
-class SearchObserver {
- public:
-  virtual ~SearchObserver() = default;
-  virtual void Selected(const SearchState& state, std::int32_t dist) = 0;
-  virtual void Improved(const SearchState& state, std::int32_t dist, const SearchState& from,
-                        const SearchStep& step) = 0;
-};
-
 // The length of the shortest string that both collections can write (0 when
 // none can), and one writing of it in each collection when an end state is
 // reached. False after "ERROR: Out of memory!" or "ERROR: Internal error in
 // solver!".
 bool SolveTask(TextIo& io, platform::Heap& heap, const Collection& collection1,
                const Collection& collection2, std::int32_t& optimum,
-               Representation& representation1, Representation& representation2,
-               SearchObserver* observer = nullptr);
+               Representation& representation1, Representation& representation2);
 
 }  // namespace matchchk

@@ -12,8 +12,21 @@ constexpr std::int32_t kUnreached = INT32_MAX;
 constexpr int kOffsets = kMaxStringLength + 1;
 constexpr int kStates = 2 * kMaxStrings * kOffsets;  // 10200
 
+// What PrevState holds for a start state; the rebuild's walk ends there.
+constexpr SearchState kBeforeStart = {2, -1, -1};
+
 constexpr int StateIndex(int side, int str_no, int offset) {
   return (side * kMaxStrings + str_no - 1) * kOffsets + offset;
+}
+
+constexpr int StateIndex(const SearchState& state) {
+  return StateIndex(state.Side, state.StrNo, state.Offset);
+}
+
+constexpr SearchState StateAt(int index) {
+  return {static_cast<std::int16_t>(index / (kMaxStrings * kOffsets)),
+          static_cast<std::int16_t>(index / kOffsets % kMaxStrings + 1),
+          static_cast<std::int16_t>(index % kOffsets)};
 }
 
 constexpr std::size_t kPackedStateSize = 5;  // Side, StrNo, Offset
@@ -25,7 +38,8 @@ constexpr std::size_t kPrevStepBlock = kStates * kPackedStepSize;      // 30600
 constexpr std::size_t kSettledBlock = kStates * sizeof(std::uint8_t);  // 10200
 
 // The search's four tables, one heap block each, one element per state.
-// PrevState and PrevStep are packed byte records.
+// PrevState and PrevStep are packed byte records: a side byte, then 16-bit
+// fields.
 struct SearchTables {
   std::int32_t* Dist = nullptr;
   unsigned char* PrevState = nullptr;
@@ -62,6 +76,10 @@ struct SearchTables {
     std::memcpy(p, &value, sizeof value);
   }
 };
+
+// Takes the four blocks in their order; at a shortage it reports it and
+// gives false.
+bool TakeSearchTables(TextIo& io, platform::Heap& heap, SearchTables& tables);
 
 // Rebuilds one writing in each collection by walking PrevState back from
 // `end_state`; the second half of SolveTask.

@@ -6,38 +6,38 @@
 namespace matchchk {
 
 void StateQueue::Reset() {
-  std::memset(buckets_, 0, sizeof buckets_);
-  filled_ = 0;
-  base_ = 0;
+  std::memset(Buckets, 0, sizeof Buckets);
+  Filled = 0;
+  Base = 0;
 }
 
 void StateQueue::Set(int bucket, int state) {
-  Bucket& b = buckets_[bucket];
-  const int word = state / 64;
-  b.words[word] |= std::uint64_t{1} << (state % 64);
-  b.summary[word / 64] |= std::uint64_t{1} << (word % 64);
-  filled_ |= std::uint64_t{1} << bucket;
+  Bucket& b = Buckets[bucket];
+  const int word = state / kWordBits;
+  b.Words[word] |= Bit(state);
+  b.Summary[word / kWordBits] |= Bit(word);
+  Filled |= Bit(bucket);
 }
 
 void StateQueue::Clear(int bucket, int state) {
-  Bucket& b = buckets_[bucket];
-  const int word = state / 64;
-  b.words[word] &= ~(std::uint64_t{1} << (state % 64));
-  if (b.words[word] != 0)
+  Bucket& b = Buckets[bucket];
+  const int word = state / kWordBits;
+  b.Words[word] &= ~Bit(state);
+  if (b.Words[word] != 0)
     return;
-  b.summary[word / 64] &= ~(std::uint64_t{1} << (word % 64));
-  for (std::uint64_t summary : b.summary) {
+  b.Summary[word / kWordBits] &= ~Bit(word);
+  for (std::uint64_t summary : b.Summary) {
     if (summary != 0)
       return;
   }
-  filled_ &= ~(std::uint64_t{1} << bucket);
+  Filled &= ~Bit(bucket);
 }
 
 int StateQueue::Lowest(const Bucket& bucket) {
   for (int s = 0; s < kSummaryWords; ++s) {
-    if (bucket.summary[s] != 0) {
-      const int word = s * 64 + std::countr_zero(bucket.summary[s]);
-      return word * 64 + std::countr_zero(bucket.words[word]);
+    if (bucket.Summary[s] != 0) {
+      const int word = s * kWordBits + std::countr_zero(bucket.Summary[s]);
+      return word * kWordBits + std::countr_zero(bucket.Words[word]);
     }
   }
   return -1;
@@ -46,8 +46,8 @@ int StateQueue::Lowest(const Bucket& bucket) {
 void StateQueue::Insert(int state, std::int32_t dist) {
   // Start states arrive before anything is taken, at Dist 0 to 50; the base
   // must not pass the least of them.
-  if (filled_ == 0 || dist < base_)
-    base_ = dist;
+  if (Filled == 0 || dist < Base)
+    Base = dist;
   Set(BucketOf(dist), state);
 }
 
@@ -57,17 +57,17 @@ void StateQueue::Lower(int state, std::int32_t old_dist, std::int32_t new_dist) 
 }
 
 int StateQueue::TakeLeast() {
-  if (filled_ == 0)
+  if (Filled == 0)
     return -1;
-  // Rotate the bucket mask so that bit k stands for Dist base_ + k.
-  const int shift = BucketOf(base_);
+  // Rotate the bucket mask so that bit k stands for Dist Base + k.
+  const int shift = BucketOf(Base);
   const std::uint64_t rotated =
-      shift == 0 ? filled_ : ((filled_ >> shift) | (filled_ << (kBuckets - shift))) & kAllBuckets;
+      shift == 0 ? Filled : ((Filled >> shift) | (Filled << (kBuckets - shift))) & kAllBuckets;
   const int ahead = std::countr_zero(rotated);
   const int bucket = (shift + ahead) % kBuckets;
-  const int state = Lowest(buckets_[bucket]);
+  const int state = Lowest(Buckets[bucket]);
   Clear(bucket, state);
-  base_ += ahead;
+  Base += ahead;
   return state;
 }
 

@@ -23,8 +23,8 @@ class StringIndex {
 
   static std::uint32_t Hash(const unsigned char* bytes, std::size_t length);
 
-  const Collection* collection_ = nullptr;
-  std::int16_t slots_[kSlots] = {};  // string numbers; 0 is free
+  const Collection* Indexed = nullptr;
+  std::int16_t Slots[kSlots] = {};  // string numbers; 0 is free
 };
 
 }  // namespace matchchk

@@ -32,16 +32,16 @@ class Walk {
  public:
   Walk(const Collection& collection1, const Collection& collection2,
        const Representation& representation1, const Representation& representation2)
-      : collections_{&collection1, &collection2},
-        representations_{&representation1, &representation2} {}
+      : Collections{&collection1, &collection2},
+        Representations{&representation1, &representation2} {}
 
   bool Run() {
     PartialOnFirst = true;
-    PartialNumber = representations_[0]->Entry(1);
+    PartialNumber = Representations[0]->Entry(1);
     PartialOffset = 0;
     FirstIndex = 1;
     SecondIndex = 0;
-    while (FirstIndex < representations_[0]->Count || SecondIndex < representations_[1]->Count) {
+    while (FirstIndex < Representations[0]->Count || SecondIndex < Representations[1]->Count) {
       if (!TakeNext())
         return false;
     }
@@ -50,19 +50,19 @@ class Walk {
 
  private:
   const String50& Partial() const {
-    return collections_[PartialOnFirst ? 0 : 1]->String(PartialNumber);
+    return Collections[PartialOnFirst ? 0 : 1]->String(PartialNumber);
   }
 
   // Takes one more string from the side opposite the partial string.
   bool TakeNext() {
     const int side = PartialOnFirst ? 1 : 0;
     std::int16_t& index = PartialOnFirst ? SecondIndex : FirstIndex;
-    if (++index > representations_[side]->Count)
+    if (++index > Representations[side]->Count)
       return false;
-    const std::int16_t m = representations_[side]->Entry(index);
+    const std::int16_t m = Representations[side]->Entry(index);
     bool next_ended = false;
     std::int16_t new_offset = 0;
-    if (!CompareRemainder(Partial(), PartialOffset, collections_[side]->String(m), next_ended,
+    if (!CompareRemainder(Partial(), PartialOffset, Collections[side]->String(m), next_ended,
                           new_offset)) {
       return false;
     }
@@ -74,8 +74,8 @@ class Walk {
     return true;
   }
 
-  const Collection* collections_[2];
-  const Representation* representations_[2];
+  const Collection* Collections[2];
+  const Representation* Representations[2];
   bool PartialOnFirst = true;
   std::int16_t PartialNumber = 0;
   std::int16_t PartialOffset = 0;

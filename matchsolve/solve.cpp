@@ -28,12 +28,11 @@ int RunMatchSolve(const SolveChannels& channels) {
   // One write, so that a failure never leaves half an answer behind.
   const std::string text =
       FormatAnswer(collection1, collection2, optimum, representation1, representation2);
-  if (channels.answer.Write(reinterpret_cast<const unsigned char*>(text.data()), text.size()) !=
-      0) {
+  if (platform::WriteText(channels.answer, text) != 0) {
     io.WriteLine("ERROR: Cannot write the answer!");
     return kNoAnswer;
   }
-  return kAnswered;
+  return kSuccess;
 }
 
 }  // namespace matchsolve

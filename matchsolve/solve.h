@@ -7,7 +7,7 @@
 namespace matchsolve {
 
 enum ExitCode : int {
-  kAnswered = 0,
+  kSuccess = 0,   // the answer written, or the help
   kBadInput = 1,  // the task input failed the checker's reading rules
   kUsage = 2,
   kNoAnswer = 3,  // the solver gave up, or the answer could not be written

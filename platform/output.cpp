@@ -18,15 +18,19 @@ bool IsRegularFile(int fd) {
 
 }  // namespace
 
-int StandardOutput::Write(const unsigned char* bytes, std::size_t count) {
+int WriteText(Output& output, std::string_view text) {
+  return output.Write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
+
+int DescriptorOutput::Write(const unsigned char* bytes, std::size_t count) {
   while (count > 0) {
-    ssize_t n = write(STDOUT_FILENO, bytes, count);
+    ssize_t n = write(fd_, bytes, count);
     if (n < 0) {
       if (errno == EINTR)
         continue;
       return errno;
     }
-    if (n == 0 || (static_cast<std::size_t>(n) < count && IsRegularFile(STDOUT_FILENO))) {
+    if (n == 0 || (static_cast<std::size_t>(n) < count && IsRegularFile(fd_))) {
       return kShortWrite;
     }
     bytes += n;

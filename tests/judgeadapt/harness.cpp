@@ -1,19 +1,18 @@
 #include "tests/judgeadapt/harness.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
-extern char** environ;
+#include "tests/support/run_process.h"
 
 namespace judgeadapt_test {
+namespace {
+
+constexpr int kHangLimitSeconds = 60;
+
+}  // namespace
 
 JudgeadaptTest::JudgeadaptTest() {
   std::string pattern = (fs::temp_directory_path() / "judgeadapt-test-XXXXXX").string();
@@ -65,57 +64,21 @@ std::string JudgeadaptTest::FakeChecker(const std::string& name, const std::stri
 
 AdapterResult JudgeadaptTest::Run(const std::vector<std::string>& args,
                                   const std::optional<std::string>& stdin_bytes) {
-  std::string tag = std::to_string(runs_++);
-  std::string in_path = stdin_bytes ? Write("stdin." + tag, *stdin_bytes) : "/dev/null";
-  std::string out_path = (root_ / ("stdout." + tag)).string();
-  std::string err_path = (root_ / ("stderr." + tag)).string();
-
-  std::vector<std::string> env_text;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::string_view(*entry).rfind("TMPDIR=", 0) != 0)
-      env_text.emplace_back(*entry);
-  }
-  env_text.push_back("TMPDIR=" + tmpdir_.string());
-  std::vector<char*> env;
-  for (std::string& entry : env_text)
-    env.push_back(entry.data());
-  env.push_back(nullptr);
-  std::vector<std::string> argv_text = {JUDGEADAPT_BINARY};
-  argv_text.insert(argv_text.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : argv_text)
-    argv.push_back(arg.data());
-  argv.push_back(nullptr);
-
-  pid_t pid = fork();
-  if (pid == 0) {
-    int in = open(in_path.c_str(), O_RDONLY);
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-        chdir(home().c_str()) != 0)
-      _exit(126);
-    execve(argv[0], argv.data(), env.data());
-    _exit(127);
-  }
+  ++runs_;  // RunUnder names its files after the runs made before
+  testing_support::RunOptions options;
+  options.stdin_bytes = stdin_bytes;
+  options.working_directory = home().string();
+  options.environment = {"TMPDIR=" + tmpdir_.string()};
+  options.capture_stderr = true;
   // A guard against a hanging adapter only; no test depends on it.
-  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > give_up) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      ADD_FAILURE() << "judgeadapt hung";
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  options.timeout_seconds = kHangLimitSeconds;
+  const testing_support::RunResult run =
+      testing_support::RunProcess(JUDGEADAPT_BINARY, args, options);
 
   AdapterResult result;
-  if (WIFEXITED(status))
-    result.exit_code = WEXITSTATUS(status);
-  result.out = Read(out_path);
-  result.err = Read(err_path);
+  result.exit_code = run.exit_code;
+  result.out = run.output;
+  result.err = run.errors;
   for (const fs::path& dir : {tmp(), home()}) {
     std::vector<std::string> left;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir))

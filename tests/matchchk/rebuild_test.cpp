@@ -9,7 +9,9 @@
 
 namespace {
 
+using matchchk::kBeforeStart;
 using matchchk::SearchState;
+using matchchk::StateAt;
 
 TEST(ReverseListTest, ReversesIntoTheTargetAndExchangesTheReferences) {
   std::int16_t a[] = {4, 5, 6, 7};
@@ -41,13 +43,6 @@ TEST(ReverseListTest, ExchangesEvenWhenThereIsNothingToCopy) {
   }
 }
 
-SearchState StateAt(int index) {
-  const int side = index / (matchchk::kMaxStrings * matchchk::kOffsets);
-  const int str_no = index / matchchk::kOffsets % matchchk::kMaxStrings + 1;
-  return {static_cast<std::int16_t>(side), static_cast<std::int16_t>(str_no),
-          static_cast<std::int16_t>(index % matchchk::kOffsets)};
-}
-
 // The two packed tables that the rebuild reads, written by hand.
 class HandMadeTables {
  public:
@@ -56,7 +51,7 @@ class HandMadeTables {
     tables_.PrevStep = prev_step_.data();
   }
   void Link(const SearchState& state, const SearchState& previous, matchchk::SearchStep step) {
-    const int index = matchchk::StateIndex(state.Side, state.StrNo, state.Offset);
+    const int index = matchchk::StateIndex(state);
     tables_.SetPrevState(index, previous);
     tables_.SetPrevStep(index, step);
   }
@@ -67,8 +62,6 @@ class HandMadeTables {
   std::vector<unsigned char> prev_step_;
   matchchk::SearchTables tables_;
 };
-
-constexpr SearchState kBeforeStart = {2, -1, -1};
 
 struct Rebuilt {
   bool result;

@@ -7,98 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "matchchk/search_selection.h"
 #include "matchchk/search_tables.h"
-#include "matchchk/text_io.h"
-#include "platform/heap.h"
 #include "tests/matchchk/solving_fixtures.h"
-#include "tests/support/memory_platform.h"
 
 namespace {
 
-using matchchk::SearchState;
-using matchchk::SearchStep;
-using matchchk::Selection;
 using solving_test::Describe;
-using solving_test::EntriesOf;
+using solving_test::Outcome;
 using solving_test::OwnedCollection;
+using solving_test::Show;
 using Strings = std::vector<std::string>;
-
-struct Event {
-  bool selected;  // else an improvement
-  SearchState state;
-  std::int32_t dist;
-  SearchState from;
-  SearchStep step;
-
-  friend bool operator==(const Event&, const Event&) = default;
-};
-
-std::string Show(const SearchState& s) {
-  return "(" + std::to_string(s.Side) + ", " + std::to_string(s.StrNo) + ", " +
-         std::to_string(s.Offset) + ")";
-}
-
-std::string Show(const Event& e) {
-  if (e.selected)
-    return "select " + Show(e.state) + " " + std::to_string(e.dist);
-  return Show(e.state) + " to " + std::to_string(e.dist) + " from " + Show(e.from) + " by " +
-         std::to_string(e.step.Side) + "/" + std::to_string(e.step.StrNo);
-}
-
-class Recorder final : public matchchk::SearchObserver {
- public:
-  void Selected(const SearchState& state, std::int32_t dist) override {
-    events.push_back({true, state, dist, {}, {}});
-  }
-  void Improved(const SearchState& state, std::int32_t dist, const SearchState& from,
-                const SearchStep& step) override {
-    events.push_back({false, state, dist, from, step});
-  }
-  std::vector<Event> events;
-};
-
-// Everything one search leaves behind. PrevState and PrevStep are kept only
-// for reached states: the others hold whatever the heap held.
-struct Outcome {
-  bool result = false;
-  std::int32_t optimum = -1;
-  std::string report;
-  std::vector<Event> events;
-  std::vector<std::int32_t> dist;
-  std::vector<std::uint8_t> settled;
-  std::vector<SearchState> prev_state;
-  std::vector<SearchStep> prev_step;
-  std::vector<std::int16_t> representation1;
-  std::vector<std::int16_t> representation2;
-};
-
-Outcome Solve(Selection selection, const OwnedCollection& first, const OwnedCollection& second) {
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
-  matchchk::TextIo io(files, output);
-  platform::Heap heap;
-  Recorder recorder;
-  matchchk::SearchTables tables;
-  matchchk::Representation representation1;
-  matchchk::Representation representation2;
-  Outcome outcome;
-  outcome.result =
-      matchchk::SolveTaskUsing(selection, io, heap, first.get(), second.get(), outcome.optimum,
-                               representation1, representation2, &recorder, &tables);
-  outcome.report = output.text();
-  outcome.events = std::move(recorder.events);
-  for (int i = 0; i < matchchk::kStates; ++i) {
-    outcome.dist.push_back(tables.Dist[i]);
-    outcome.settled.push_back(tables.Settled[i]);
-    const bool reached = tables.Dist[i] != matchchk::kUnreached;
-    outcome.prev_state.push_back(reached ? tables.GetPrevState(i) : SearchState{});
-    outcome.prev_step.push_back(reached ? tables.GetPrevStep(i) : SearchStep{});
-  }
-  outcome.representation1 = EntriesOf(representation1);
-  outcome.representation2 = EntriesOf(representation2);
-  return outcome;
-}
 
 // The first place where the two searches part, or "" when they never do.
 std::string FirstDifference(const Outcome& literal, const Outcome& indexed) {
@@ -124,7 +42,8 @@ std::string FirstDifference(const Outcome& literal, const Outcome& indexed) {
       literal.report != indexed.report) {
     return "result, optimum or report";
   }
-  if (literal.representation1 != indexed.representation1 ||
+  if (literal.representations_untouched != indexed.representations_untouched ||
+      literal.representation1 != indexed.representation1 ||
       literal.representation2 != indexed.representation2) {
     return "representations";
   }
@@ -193,8 +112,8 @@ TEST_P(SearchEquivalence, IndexedSearchDoesWhatTheFullScanDoes) {
     const Strings second = RandomCollection(random, family, first);
     OwnedCollection collection1(first);
     OwnedCollection collection2(second);
-    const Outcome literal = Solve(Selection::kFullScan, collection1, collection2);
-    const Outcome indexed = Solve(Selection::kIndexed, collection1, collection2);
+    const Outcome literal = solving_test::SolveByFullScan(collection1, collection2);
+    const Outcome indexed = solving_test::SolveIndexed(collection1, collection2);
     const std::string difference = FirstDifference(literal, indexed);
     ASSERT_EQ(difference, "") << "round " << round << ", " << Describe(first, second);
     ASSERT_TRUE(literal.result);

@@ -2,146 +2,92 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "matchchk/text_io.h"
-#include "platform/heap.h"
 #include "tests/matchchk/solving_fixtures.h"
-#include "tests/support/memory_platform.h"
 
 namespace {
 
-using solving_test::EntriesOf;
 using solving_test::OwnedCollection;
 using Entries = std::vector<std::int16_t>;
 
-std::string Show(const matchchk::SearchState& s) {
-  return "(" + std::to_string(s.Side) + ", " + std::to_string(s.StrNo) + ", " +
-         std::to_string(s.Offset) + ")";
+// The events of an observed search, as Show writes them.
+std::vector<std::string> Events(const solving_test::Outcome& outcome) {
+  std::vector<std::string> events;
+  for (const solving_test::SearchEvent& event : outcome.events)
+    events.push_back(solving_test::Show(event));
+  return events;
 }
 
-// Writes down every selection and improvement, in the order told.
-class Recorder final : public matchchk::SearchObserver {
- public:
-  void Selected(const matchchk::SearchState& state, std::int32_t dist) override {
-    events.push_back("select " + Show(state) + " " + std::to_string(dist));
-  }
-  void Improved(const matchchk::SearchState& state, std::int32_t dist,
-                const matchchk::SearchState& from, const matchchk::SearchStep& step) override {
-    events.push_back("  " + Show(state) + " to " + std::to_string(dist) + " from " + Show(from) +
-                     " by side " + std::to_string(step.Side) + " string " +
-                     std::to_string(step.StrNo));
-  }
+// A search told pass by pass: every selection and improvement in order.
+// What each finds is in the edge cases below.
+struct PassCase {
+  const char* name;
+  std::vector<std::string> first;
+  std::vector<std::string> second;
   std::vector<std::string> events;
 };
 
-constexpr std::int16_t kUntouchedCount = -5;
-
-// What a search leaves behind, and what it told.
-struct Solved {
-  bool result;
-  std::int32_t optimum;
-  bool representations_untouched;
-  std::string report;
-  std::vector<std::string> events;
-  Entries representation1;  // empty when untouched
-  Entries representation2;
-};
-
-Solved Solve(const std::vector<std::string>& first, const std::vector<std::string>& second) {
-  OwnedCollection collection1(first);
-  OwnedCollection collection2(second);
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
-  matchchk::TextIo io(files, output);
-  platform::Heap heap;
-  Recorder recorder;
-  std::int32_t optimum = -1;
-  matchchk::Representation representation1{kUntouchedCount, nullptr};
-  matchchk::Representation representation2{kUntouchedCount, nullptr};
-  const bool result = matchchk::SolveTask(io, heap, collection1.get(), collection2.get(), optimum,
-                                          representation1, representation2, &recorder);
-  const bool untouched = representation1.Count == kUntouchedCount &&
-                         representation2.Count == kUntouchedCount &&
-                         representation1.Entries == nullptr && representation2.Entries == nullptr;
-  Solved solved{result, optimum, untouched, output.text(), std::move(recorder.events), {}, {}};
-  if (!untouched) {
-    solved.representation1 = EntriesOf(representation1);
-    solved.representation2 = EntriesOf(representation2);
-  }
-  return solved;
+void PrintTo(const PassCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
-TEST(SearchTest, ReproducesTheWorkedExamplePassByPass) {
-  Solved solved = Solve({"AB", "D"}, {"A", "BD"});
+class SearchPassTest : public testing::TestWithParam<PassCase> {};
+
+TEST_P(SearchPassTest, SelectsAndImprovesInTheLiteralOrder) {
+  const PassCase& c = GetParam();
+  const solving_test::Outcome solved =
+      solving_test::SolveIndexed(OwnedCollection(c.first), OwnedCollection(c.second));
+
   ASSERT_TRUE(solved.result);
-
-  const std::vector<std::string> expected = {
-      "select (0, 2, 0) 1",
-      "select (0, 1, 0) 2",
-      "  (0, 1, 1) to 2 from (0, 1, 0) by side 1 string 1",
-      "select (0, 1, 1) 2",
-      "  (1, 2, 1) to 3 from (0, 1, 1) by side 1 string 2",
-      "select (1, 2, 1) 3",
-      "  (0, 2, 1) to 3 from (1, 2, 1) by side 0 string 2",
-      "select (0, 2, 1) 3",
-      "  (1, 1, 0) to 4 from (0, 2, 1) by side 1 string 1",
-      "  (1, 2, 0) to 5 from (0, 2, 1) by side 1 string 2",
-      "select (1, 1, 0) 4",
-      "select (1, 2, 0) 5",
-  };
-  EXPECT_EQ(solved.events, expected);
-  EXPECT_EQ(solved.optimum, 3);
-  // The walk back from (0, 2, 1) stores 2, 1 on each side; reversed: AB + D and A + BD.
-  EXPECT_EQ(solved.representation1, (Entries{1, 2}));
-  EXPECT_EQ(solved.representation2, (Entries{1, 2}));
-  EXPECT_EQ(solved.report, "");
+  EXPECT_EQ(Events(solved), c.events);
 }
 
-TEST(SearchTest, WithoutCollectionTwoEveryStartStateIsSelectedOnceAndLeadsNowhere) {
-  Solved solved = Solve({"AB", "C", "AB"}, {});
-  const std::vector<std::string> expected = {
-      "select (0, 2, 0) 1",
-      "select (0, 1, 0) 2",
-      "select (0, 3, 0) 2",
-  };
-  EXPECT_EQ(solved.events, expected);
-  EXPECT_TRUE(solved.result);
-  EXPECT_EQ(solved.optimum, 0);
-  EXPECT_TRUE(solved.representations_untouched);
-  EXPECT_EQ(solved.report, "");
-}
-
-TEST(SearchTest, WithoutCollectionOneNothingIsSelected) {
-  Solved solved = Solve({}, {"A", ""});
-  EXPECT_TRUE(solved.events.empty());
-  EXPECT_TRUE(solved.result);
-  EXPECT_EQ(solved.optimum, 0);
-  EXPECT_TRUE(solved.representations_untouched);
-  EXPECT_EQ(solved.report, "");
-}
-
-// Only a strict improvement is recorded: the way found first stays.
-TEST(SearchTest, AnEqualDistanceChangesNothing) {
-  Solved solved = Solve({"AA"}, {"A", "A"});
-  ASSERT_TRUE(solved.result);
-
-  // The second "A" reaches (0, 1, 1) at 2 as well, and is not recorded.
-  const std::vector<std::string> expected = {
-      "select (0, 1, 0) 2",
-      "  (0, 1, 1) to 2 from (0, 1, 0) by side 1 string 1",
-      "select (0, 1, 1) 2",
-      "  (1, 1, 1) to 2 from (0, 1, 1) by side 1 string 1",
-      "  (1, 2, 1) to 2 from (0, 1, 1) by side 1 string 2",
-      "select (1, 1, 1) 2",
-      "select (1, 2, 1) 2",
-  };
-  EXPECT_EQ(solved.events, expected);
-  EXPECT_EQ(solved.optimum, 2);
-  EXPECT_EQ(solved.representation1, (Entries{1}));
-  EXPECT_EQ(solved.representation2, (Entries{1, 1}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchPassTest,
+    testing::Values(PassCase{"WorkedExample",
+                             {"AB", "D"},
+                             {"A", "BD"},
+                             {
+                                 "select (0, 2, 0) 1",
+                                 "select (0, 1, 0) 2",
+                                 "  (0, 1, 1) to 2 from (0, 1, 0) by side 1 string 1",
+                                 "select (0, 1, 1) 2",
+                                 "  (1, 2, 1) to 3 from (0, 1, 1) by side 1 string 2",
+                                 "select (1, 2, 1) 3",
+                                 "  (0, 2, 1) to 3 from (1, 2, 1) by side 0 string 2",
+                                 "select (0, 2, 1) 3",
+                                 "  (1, 1, 0) to 4 from (0, 2, 1) by side 1 string 1",
+                                 "  (1, 2, 0) to 5 from (0, 2, 1) by side 1 string 2",
+                                 "select (1, 1, 0) 4",
+                                 "select (1, 2, 0) 5",
+                             }},
+                    PassCase{"WithoutCollectionTwoEveryStartStateLeadsNowhere",
+                             {"AB", "C", "AB"},
+                             {},
+                             {
+                                 "select (0, 2, 0) 1",
+                                 "select (0, 1, 0) 2",
+                                 "select (0, 3, 0) 2",
+                             }},
+                    PassCase{"WithoutCollectionOneNothingIsSelected", {}, {"A", ""}, {}},
+                    // Only a strict improvement is recorded: the second "A" reaches
+                    // (0, 1, 1) at 2 as well, and the way found first stays.
+                    PassCase{"AnEqualDistanceChangesNothing",
+                             {"AA"},
+                             {"A", "A"},
+                             {
+                                 "select (0, 1, 0) 2",
+                                 "  (0, 1, 1) to 2 from (0, 1, 0) by side 1 string 1",
+                                 "select (0, 1, 1) 2",
+                                 "  (1, 1, 1) to 2 from (0, 1, 1) by side 1 string 1",
+                                 "  (1, 2, 1) to 2 from (0, 1, 1) by side 1 string 2",
+                                 "select (1, 1, 1) 2",
+                                 "select (1, 2, 1) 2",
+                             }}),
+    [](const testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
 
 struct EdgeCase {
   const char* name;
@@ -161,36 +107,27 @@ class SearchEdgeTest : public testing::TestWithParam<EdgeCase> {};
 
 TEST_P(SearchEdgeTest, FindsTheOptimumAndItsWriting) {
   const EdgeCase& c = GetParam();
-  OwnedCollection first(c.first);
-  OwnedCollection second(c.second);
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
-  matchchk::TextIo io(files, output);
-  platform::Heap heap;
-  std::int32_t optimum = -1;
-  matchchk::Representation representation1{kUntouchedCount, nullptr};
-  matchchk::Representation representation2{kUntouchedCount, nullptr};
+  const solving_test::Outcome solved =
+      solving_test::SolveUnobserved(OwnedCollection(c.first), OwnedCollection(c.second));
 
-  ASSERT_TRUE(matchchk::SolveTask(io, heap, first.get(), second.get(), optimum, representation1,
-                                  representation2));
-
-  EXPECT_EQ(optimum, c.optimum);
-  EXPECT_EQ(output.text(), "");
-  if (!c.rebuilt) {
-    EXPECT_EQ(representation1.Count, kUntouchedCount);
-    EXPECT_EQ(representation2.Count, kUntouchedCount);
-    EXPECT_EQ(representation1.Entries, nullptr);
-    EXPECT_EQ(representation2.Entries, nullptr);
-    return;
-  }
-  EXPECT_EQ(EntriesOf(representation1), c.representation1);
-  EXPECT_EQ(EntriesOf(representation2), c.representation2);
+  ASSERT_TRUE(solved.result);
+  EXPECT_EQ(solved.optimum, c.optimum);
+  EXPECT_EQ(solved.report, "");
+  // Untouched outputs have no entries either.
+  EXPECT_EQ(solved.representations_untouched, !c.rebuilt);
+  EXPECT_EQ(solved.representation1, c.representation1);
+  EXPECT_EQ(solved.representation2, c.representation2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchEdgeTest,
     testing::Values(
+        // The walk back from (0, 2, 1) stores 2, 1 on each side; reversed:
+        // AB + D and A + BD.
         EdgeCase{"WorkedExample", {"AB", "D"}, {"A", "BD"}, 3, true, {1, 2}, {1, 2}},
+        EdgeCase{"StartStatesLeadNowhere", {"AB", "C", "AB"}, {}, 0, false, {}, {}},
+        EdgeCase{"NothingToSelect", {}, {"A", ""}, 0, false, {}, {}},
+        EdgeCase{"EqualDistanceKeepsTheFirstWay", {"AA"}, {"A", "A"}, 2, true, {1}, {1, 1}},
         EdgeCase{"NoMatchAtAll", {"A"}, {"B"}, 0, false, {}, {}},
         EdgeCase{"CollectionOneEmpty", {}, {"A"}, 0, false, {}, {}},
         EdgeCase{"CollectionTwoEmpty", {"A", "BC"}, {}, 0, false, {}, {}},

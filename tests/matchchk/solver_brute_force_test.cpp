@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "matchchk/search.h"
-#include "matchchk/text_io.h"
-#include "platform/heap.h"
 #include "tests/matchchk/solving_fixtures.h"
-#include "tests/support/memory_platform.h"
 
 namespace {
 
@@ -149,48 +145,39 @@ TEST(SolverBruteForceTest, AgreesWithEnumerationOnSmallCollections) {
 
     OwnedCollection collection1(first);
     OwnedCollection collection2(second);
-    testing_support::MemoryFiles files;
-    testing_support::MemoryOutput output;
-    matchchk::TextIo io(files, output);
-    platform::Heap heap;
-    std::int32_t optimum = -1;
-    matchchk::Representation representation1{-5, nullptr};
-    matchchk::Representation representation2{-5, nullptr};
-
-    ASSERT_TRUE(matchchk::SolveTask(io, heap, collection1.get(), collection2.get(), optimum,
-                                    representation1, representation2));
-    ASSERT_EQ(output.text(), "");
+    const solving_test::Outcome solved = solving_test::SolveUnobserved(collection1, collection2);
+    ASSERT_TRUE(solved.result);
+    ASSERT_EQ(solved.report, "");
 
     // An empty string of collection 1 is a common string by itself.
     const bool empty_start = HasEmpty(first);
     const int shortest = empty_start ? 0 : ShortestCommonLength(first, second);
     if (shortest >= 0) {
-      ASSERT_EQ(optimum, shortest);
+      ASSERT_EQ(solved.optimum, shortest);
     } else {
-      ASSERT_TRUE(optimum == 0 || optimum > kLengthBound) << "optimum " << optimum;
+      ASSERT_TRUE(solved.optimum == 0 || solved.optimum > kLengthBound)
+          << "optimum " << solved.optimum;
     }
 
-    if (optimum == 0 && !empty_start) {
+    if (solved.optimum == 0 && !empty_start) {
       // No end state: the outputs stay as they were.
-      ASSERT_EQ(representation1.Count, -5);
-      ASSERT_EQ(representation2.Count, -5);
-      ASSERT_EQ(representation1.Entries, nullptr);
-      ASSERT_EQ(representation2.Entries, nullptr);
+      ASSERT_TRUE(solved.representations_untouched);
       continue;
     }
-    for (const auto& [representation, count] :
-         {std::pair{&representation1, collection1.get().Count},
-          std::pair{&representation2, collection2.get().Count}}) {
-      for (int k = 1; k <= representation->Count; ++k) {
-        ASSERT_GE(representation->Entry(k), 1);
-        ASSERT_LE(representation->Entry(k), count);
+    ASSERT_FALSE(solved.representations_untouched);
+    for (const auto& [entries, count] :
+         {std::pair{&solved.representation1, collection1.get().Count},
+          std::pair{&solved.representation2, collection2.get().Count}}) {
+      for (std::int16_t entry : *entries) {
+        ASSERT_GE(entry, 1);
+        ASSERT_LE(entry, count);
       }
     }
-    ASSERT_GE(representation1.Count, 1);
-    const std::string spelled1 = Spell(collection1.get(), representation1);
-    const std::string spelled2 = Spell(collection2.get(), representation2);
+    ASSERT_GE(solved.representation1.size(), 1u);
+    const std::string spelled1 = Spell(collection1.get(), solved.representation1);
+    const std::string spelled2 = Spell(collection2.get(), solved.representation2);
     ASSERT_EQ(spelled1, spelled2);
-    ASSERT_EQ(static_cast<std::int32_t>(spelled1.size()), optimum);
+    ASSERT_EQ(static_cast<std::int32_t>(spelled1.size()), solved.optimum);
   }
 }
 

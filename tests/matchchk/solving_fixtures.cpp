@@ -2,7 +2,79 @@
 
 #include <cstring>
 
+#include "matchchk/search_engine.h"
+#include "matchchk/search_index.h"
+#include "matchchk/text_io.h"
+#include "platform/heap.h"
+#include "tests/matchchk/full_scan.h"
+#include "tests/support/memory_platform.h"
+
 namespace solving_test {
+namespace {
+
+std::string Show(const matchchk::SearchState& s) {
+  return "(" + std::to_string(s.Side) + ", " + std::to_string(s.StrNo) + ", " +
+         std::to_string(s.Offset) + ")";
+}
+
+class Recorder {
+ public:
+  void Selected(const matchchk::SearchState& state, std::int32_t dist) {
+    events.push_back({true, state, dist, {}, {}});
+  }
+  void Improved(const matchchk::SearchState& state, std::int32_t dist,
+                const matchchk::SearchState& from, const matchchk::SearchStep& step) {
+    events.push_back({false, state, dist, from, step});
+  }
+  std::vector<SearchEvent> events;
+};
+
+// Runs `solve(io, heap, optimum, representation1, representation2)` and
+// keeps what it leaves, the tables too once `tables` holds them.
+template <typename SolveFunction>
+Outcome Keep(SolveFunction solve, const matchchk::SearchTables& tables) {
+  testing_support::MemoryFiles files;
+  testing_support::MemoryOutput output;
+  matchchk::TextIo io(files, output);
+  platform::Heap heap;
+  matchchk::Representation representation1{kUntouchedCount, nullptr};
+  matchchk::Representation representation2{kUntouchedCount, nullptr};
+  Outcome outcome;
+  outcome.result = solve(io, heap, outcome.optimum, representation1, representation2);
+  outcome.report = output.text();
+  for (int i = 0; tables.Settled != nullptr && i < matchchk::kStates; ++i) {
+    outcome.dist.push_back(tables.Dist[i]);
+    outcome.settled.push_back(tables.Settled[i]);
+    const bool reached = tables.Dist[i] != matchchk::kUnreached;
+    outcome.prev_state.push_back(reached ? tables.GetPrevState(i) : matchchk::SearchState{});
+    outcome.prev_step.push_back(reached ? tables.GetPrevStep(i) : matchchk::SearchStep{});
+  }
+  outcome.representations_untouched =
+      representation1.Count == kUntouchedCount && representation2.Count == kUntouchedCount &&
+      representation1.Entries == nullptr && representation2.Entries == nullptr;
+  if (!outcome.representations_untouched) {
+    outcome.representation1 = EntriesOf(representation1);
+    outcome.representation2 = EntriesOf(representation2);
+  }
+  return outcome;
+}
+
+template <typename IndexPolicy>
+Outcome SolveObserved(IndexPolicy& index, matchchk::SearchTables& tables,
+                      const OwnedCollection& first, const OwnedCollection& second) {
+  Recorder recorder;
+  Outcome outcome = Keep(
+      [&](matchchk::TextIo& io, platform::Heap& heap, std::int32_t& optimum,
+          matchchk::Representation& representation1, matchchk::Representation& representation2) {
+        return matchchk::SolveTaskWith(index, recorder, io, heap, first.get(), second.get(),
+                                       optimum, representation1, representation2, tables);
+      },
+      tables);
+  outcome.events = std::move(recorder.events);
+  return outcome;
+}
+
+}  // namespace
 
 matchchk::String50 MakeString50(const std::string& text) {
   matchchk::String50 string{};
@@ -35,10 +107,10 @@ std::vector<std::int16_t> EntriesOf(const matchchk::Representation& representati
 }
 
 std::string Spell(const matchchk::Collection& collection,
-                  const matchchk::Representation& representation) {
+                  const std::vector<std::int16_t>& entries) {
   std::string text;
-  for (int k = 1; k <= representation.Count; ++k)
-    text += collection.String(representation.Entry(k)).View();
+  for (std::int16_t entry : entries)
+    text += collection.String(entry).View();
   return text;
 }
 
@@ -51,6 +123,36 @@ std::string Describe(const std::vector<std::string>& first,
   for (const std::string& s : second)
     text += " \"" + s + "\"";
   return text;
+}
+
+std::string Show(const SearchEvent& e) {
+  if (e.selected)
+    return "select " + Show(e.state) + " " + std::to_string(e.dist);
+  return "  " + Show(e.state) + " to " + std::to_string(e.dist) + " from " + Show(e.from) +
+         " by side " + std::to_string(e.step.Side) + " string " + std::to_string(e.step.StrNo);
+}
+
+Outcome SolveUnobserved(const OwnedCollection& first, const OwnedCollection& second) {
+  const matchchk::SearchTables none;
+  return Keep(
+      [&](matchchk::TextIo& io, platform::Heap& heap, std::int32_t& optimum,
+          matchchk::Representation& representation1, matchchk::Representation& representation2) {
+        return matchchk::SolveTask(io, heap, first.get(), second.get(), optimum, representation1,
+                                   representation2);
+      },
+      none);
+}
+
+Outcome SolveIndexed(const OwnedCollection& first, const OwnedCollection& second) {
+  matchchk::SearchIndex index;
+  matchchk::SearchTables tables;
+  return SolveObserved(index, tables, first, second);
+}
+
+Outcome SolveByFullScan(const OwnedCollection& first, const OwnedCollection& second) {
+  matchchk::SearchTables tables;
+  FullScan scan(tables);
+  return SolveObserved(scan, tables, first, second);
 }
 
 }  // namespace solving_test

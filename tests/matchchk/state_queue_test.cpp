@@ -79,6 +79,17 @@ TEST(StateQueueTest, StartStatesMayArriveHighestFirst) {
   EXPECT_EQ(queue.TakeLeast(), 3);
 }
 
+// The search's first Dist is at most 50, but the contract allows any: 1020
+// lands in bucket 0, ahead of 1000's bucket 31.
+TEST(StateQueueTest, AfterAResetTheFirstDistMayLieFarAboveFifty) {
+  queue.Reset();
+  queue.Insert(7, 1000);
+  queue.Insert(3, 1020);
+  EXPECT_EQ(queue.TakeLeast(), 7);
+  EXPECT_EQ(queue.TakeLeast(), 3);
+  EXPECT_EQ(queue.TakeLeast(), -1);
+}
+
 TEST(StateQueueTest, LoweredStateLeavesItsOldDist) {
   queue.Reset();
   queue.Insert(10, 30);
@@ -91,13 +102,13 @@ TEST(StateQueueTest, LoweredStateLeavesItsOldDist) {
 
 TEST(StateQueueTest, AgreesWithAnOrderedSetOverLongRuns) {
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> state_of(0, StateQueue::kStates - 1);
-  std::uniform_int_distribution<int> step(0, StateQueue::kMaxStep);
+  std::uniform_int_distribution<int> state_of(0, matchchk::kStates - 1);
+  std::uniform_int_distribution<int> step(0, matchchk::kMaxStringLength);
   std::uniform_int_distribution<int> action(0, 9);
   for (int run = 0; run < 20; ++run) {
     QueueModel model(queue);
     // Dense runs crowd a few buckets; sparse ones spread over all of them.
-    const int states = run % 2 == 0 ? 200 : StateQueue::kStates;
+    const int states = run % 2 == 0 ? 200 : matchchk::kStates;
     std::uniform_int_distribution<int> crowded(0, states - 1);
     for (int i = 0; i < 40; ++i) {
       const int s = states == 200 ? crowded(random) : state_of(random);

@@ -25,12 +25,12 @@ class AnswerTest : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerTest, WritesTheOptimalAnswerThatMatchchkAccepts) {
   const AnswerCase& c = GetParam();
-  const ProcessResult run = Solve({}, c.input);
+  const RunResult run = Solve({}, c.input);
   ASSERT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, c.answer);
-  EXPECT_TRUE(AcceptedByMatchchk(c.input, run.out));
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.output, c.answer);
+  EXPECT_TRUE(AcceptedByMatchchk(c.input, run.output));
 }
 
 const std::string kFifty(50, 'A');

@@ -11,15 +11,16 @@ namespace matchsolve_test {
 
 namespace fs = std::filesystem;
 
-ProcessResult Solve(const std::vector<std::string>& args, const std::string& stdin_bytes,
-                    const ProcessOptions& base) {
-  ProcessOptions options = base;
+RunResult Solve(const std::vector<std::string>& args, const std::string& stdin_bytes,
+                const RunOptions& base) {
+  RunOptions options = base;
   options.stdin_bytes = stdin_bytes;
-  return RunProcess(MATCHSOLVE_BINARY, args, options);
+  options.capture_stderr = true;
+  return testing_support::RunProcess(MATCHSOLVE_BINARY, args, options);
 }
 
 testing::AssertionResult AcceptedByMatchchk(const std::string& input, const std::string& answer) {
-  const testing_support::RunResult run =
+  const RunResult run =
       testing_support::RunChecker(MATCHCHK_BINARY, {{"match.in", input}, {"MATCH.OUT", answer}});
   const std::string accepted = "RESULT: Solution ACCPETED!\r\n";
   const bool last_line_accepts =

@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/matchsolve/run_process.h"
+#include "tests/support/run_process.h"
 
 namespace matchsolve_test {
 
-// Runs matchsolve with `args` and `stdin_bytes`.
-ProcessResult Solve(const std::vector<std::string>& args, const std::string& stdin_bytes = "",
-                    const ProcessOptions& base = {});
+using testing_support::RunOptions;
+using testing_support::RunResult;
+
+// Runs matchsolve with `args` and `stdin_bytes`, capturing standard output
+// and standard error apart.
+RunResult Solve(const std::vector<std::string>& args, const std::string& stdin_bytes = "",
+                const RunOptions& base = {});
 
 // Success when matchchk, given `input` as "match.in" and `answer` as
 // "MATCH.OUT", exits 0 with the accepting last line.

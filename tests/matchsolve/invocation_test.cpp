@@ -23,19 +23,19 @@ TEST(MatchSolveInput, PathAndStandardInputGiveTheSameAnswer) {
   ASSERT_FALSE(dir.path().empty());
   const std::string file = dir.Write("case-07.txt", kWorkedInput);
 
-  const ProcessResult from_stdin = Solve({}, kWorkedInput);
-  const ProcessResult from_dash = Solve({"-"}, kWorkedInput);
+  const RunResult from_stdin = Solve({}, kWorkedInput);
+  const RunResult from_dash = Solve({"-"}, kWorkedInput);
   // Standard input is ignored once a path is given.
-  const ProcessResult from_path = Solve({file}, "1\r\nA\r\n1\r\nA\r\n");
-  ProcessOptions in_dir;
+  const RunResult from_path = Solve({file}, "1\r\nA\r\n1\r\nA\r\n");
+  RunOptions in_dir;
   in_dir.working_directory = dir.path();
-  const ProcessResult from_relative_path = Solve({"case-07.txt"}, "", in_dir);
+  const RunResult from_relative_path = Solve({"case-07.txt"}, "", in_dir);
 
-  for (const ProcessResult* run : {&from_stdin, &from_dash, &from_path, &from_relative_path}) {
+  for (const RunResult* run : {&from_stdin, &from_dash, &from_path, &from_relative_path}) {
     ASSERT_EQ(run->failure, "");
     EXPECT_EQ(run->exit_code, 0);
-    EXPECT_EQ(run->out, kWorkedAnswer);
-    EXPECT_EQ(run->err, "");
+    EXPECT_EQ(run->output, kWorkedAnswer);
+    EXPECT_EQ(run->errors, "");
   }
 }
 
@@ -43,13 +43,13 @@ TEST(MatchSolveInput, PathIsTakenExactlyWithoutLookupIgnoringCase) {
   TempDir dir;
   ASSERT_FALSE(dir.path().empty());
   dir.Write("MATCH.IN", kWorkedInput);
-  ProcessOptions in_dir;
+  RunOptions in_dir;
   in_dir.working_directory = dir.path();
-  const ProcessResult run = Solve({"match.in"}, "", in_dir);
+  const RunResult run = Solve({"match.in"}, "", in_dir);
   ASSERT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, kIoError);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, kIoError);
 }
 
 TEST(MatchSolveInput, OnlyARegularFileOpensByPath) {
@@ -59,11 +59,11 @@ TEST(MatchSolveInput, OnlyARegularFileOpensByPath) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {dir.path(), fifo, dir.path() + "/missing", std::string()}) {
     SCOPED_TRACE("path \"" + path + "\"");
-    const ProcessResult run = Solve({path});
+    const RunResult run = Solve({path});
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, kIoError);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, kIoError);
   }
 }
 
@@ -83,11 +83,11 @@ class BadInputTest : public testing::TestWithParam<BadInput> {};
 // output, so a judge's script cannot store a broken reference answer.
 TEST_P(BadInputTest, GivesTheCheckersMessageAndNoAnswer) {
   const BadInput& c = GetParam();
-  const ProcessResult run = Solve({}, c.input);
+  const RunResult run = Solve({}, c.input);
   ASSERT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, c.message);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,30 +109,30 @@ TEST(MatchSolveCommandLine, UsageErrorsExitWith2AndAUsageLine) {
       {"a.in", "b.in"}, {"-", "-"}, {"-x"}, {"--task"}};
   for (const std::vector<std::string>& args : command_lines) {
     SCOPED_TRACE(args[0]);
-    const ProcessResult run = Solve(args, kWorkedInput);
+    const RunResult run = Solve(args, kWorkedInput);
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("usage: matchsolve [FILE]", 0), 0u) << run.err;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors.rfind("usage: matchsolve [FILE]", 0), 0u) << run.errors;
   }
 }
 
 TEST(MatchSolveCommandLine, HelpGoesToStandardOutput) {
-  const ProcessResult run = Solve({"--help"}, kWorkedInput);
+  const RunResult run = Solve({"--help"}, kWorkedInput);
   ASSERT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out.rfind("usage: matchsolve [FILE]", 0), 0u) << run.out;
-  EXPECT_NE(run.out.find("Exit codes"), std::string::npos);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.output.rfind("usage: matchsolve [FILE]", 0), 0u) << run.output;
+  EXPECT_NE(run.output.find("Exit codes"), std::string::npos);
 }
 
 TEST(MatchSolveOutput, ARefusedAnswerIsAnErrorNotASuccess) {
-  ProcessOptions full;
-  full.stdout_to = StdoutTo::kDevFull;
-  const ProcessResult run = Solve({}, kWorkedInput, full);
+  RunOptions full;
+  full.stdout_mode = testing_support::Stdout::kDevFull;
+  const RunResult run = Solve({}, kWorkedInput, full);
   ASSERT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_code, 3);
-  EXPECT_EQ(run.err, "ERROR: Cannot write the answer!\r\n");
+  EXPECT_EQ(run.errors, "ERROR: Cannot write the answer!\r\n");
 }
 
 }  // namespace

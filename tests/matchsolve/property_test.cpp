@@ -78,13 +78,13 @@ TEST(MatchSolveProperty, EveryAnswerIsWellFormedAndAccepted) {
     const std::string input = TaskInput(collection1, collection2);
     SCOPED_TRACE("match.in:\n" + input);
 
-    const ProcessResult run = Solve({}, input);
+    const RunResult run = Solve({}, input);
     ASSERT_EQ(run.failure, "");
     ASSERT_EQ(run.exit_code, 0);
-    ASSERT_EQ(run.err, "");
+    ASSERT_EQ(run.errors, "");
     std::vector<std::string> lines;
-    ASSERT_TRUE(SplitAnswer(run.out, lines)) << run.out;
-    ASSERT_TRUE(AcceptedByMatchchk(input, run.out)) << run.out;
+    ASSERT_TRUE(SplitAnswer(run.output, lines)) << run.output;
+    ASSERT_TRUE(AcceptedByMatchchk(input, run.output)) << run.output;
 
     if (lines[0] != "0") {
       ++nonzero;

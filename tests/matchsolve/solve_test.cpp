@@ -37,7 +37,7 @@ constexpr std::size_t kRebuild = 3 * matchchk::kRepresentationBlock;
 
 TEST(RunMatchSolve, EnoughMemoryGivesTheAnswer) {
   const SolveRun run = SolveWithHeap(kReading + kSearch + kRebuild);
-  EXPECT_EQ(run.exit_code, kAnswered);
+  EXPECT_EQ(run.exit_code, kSuccess);
   EXPECT_EQ(run.messages, "");
   EXPECT_EQ(run.answer, "3\r\nAB+D\r\nA+BD\r\n");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -45,7 +46,7 @@ class MemoryFiles final : public platform::Files {
 // bytes on, every write fails with `error`.
 class MemoryOutput final : public platform::Output {
  public:
-  explicit MemoryOutput(std::optional<std::size_t> fail_from = std::nullopt, int error = 28)
+  explicit MemoryOutput(std::optional<std::size_t> fail_from = std::nullopt, int error = ENOSPC)
       : fail_from_(fail_from), error_(error) {}
 
   int Write(const unsigned char* bytes, std::size_t count) override;

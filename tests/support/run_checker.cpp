@@ -1,26 +1,23 @@
 #include "tests/support/run_checker.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/resource.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <cstdlib>
+#include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <stdexcept>
 
 namespace testing_support {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t kPieceSize = 65536;
 
 void WriteBulk(std::ofstream& out, const Bulk& bulk) {
   if (bulk.fill == Bulk::Fill::kHole) {
@@ -33,14 +30,15 @@ void WriteBulk(std::ofstream& out, const Bulk& bulk) {
   // mt19937_64's sequence is fixed by the standard, so every machine lays
   // the same bytes.
   std::mt19937_64 random(bulk.seed);
-  std::string piece(1 << 16, '\0');
+  std::string piece(kPieceSize, '\0');
   for (std::uint64_t left = bulk.size; left > 0;) {
     std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size()));
     if (bulk.alphabet.empty()) {
-      for (std::size_t i = 0; i < n; i += 8) {
+      // Every byte of each draw, lowest first.
+      for (std::size_t i = 0; i < n; i += sizeof(std::uint64_t)) {
         std::uint64_t r = random();
-        for (std::size_t k = i; k < std::min(n, i + 8); ++k, r >>= 8)
-          piece[k] = static_cast<char>(r & 0xFF);
+        for (std::size_t k = i; k < std::min(n, i + sizeof r); ++k, r >>= CHAR_BIT)
+          piece[k] = static_cast<char>(r & UCHAR_MAX);
       }
     } else {
       for (std::size_t i = 0; i < n; ++i)
@@ -51,8 +49,10 @@ void WriteBulk(std::ofstream& out, const Bulk& bulk) {
   }
 }
 
-void Lay(const fs::path& dir, const Entry& entry) {
-  fs::path path = dir / entry.name;
+// Lays one entry; gives why it could not, or "".
+std::string Lay(const fs::path& dir, const Entry& entry) {
+  const fs::path path = dir / entry.name;
+  std::error_code error;
   switch (entry.kind) {
     case Entry::Kind::kFile: {
       {
@@ -61,48 +61,26 @@ void Lay(const fs::path& dir, const Entry& entry) {
         WriteBulk(out, entry.bulk);
         out.write(entry.bulk.suffix.data(), static_cast<std::streamsize>(entry.bulk.suffix.size()));
         if (!out)
-          throw std::runtime_error("cannot write " + path.string());
+          return "cannot write " + path.string();
       }
       // A hole at the very end is not written by any byte: give the file
       // its full length.
       if (entry.bulk.fill == Bulk::Fill::kHole && entry.bulk.suffix.empty())
-        fs::resize_file(path, entry.bytes.size() + entry.bulk.size);
+        fs::resize_file(path, entry.bytes.size() + entry.bulk.size, error);
       break;
     }
     case Entry::Kind::kDirectory:
-      fs::create_directory(path);
+      fs::create_directory(path, error);
       break;
     case Entry::Kind::kFifo:
       if (mkfifo(path.c_str(), 0600) != 0)
-        throw std::runtime_error("mkfifo failed");
+        return "mkfifo " + path.string() + ": " + std::strerror(errno);
       break;
     case Entry::Kind::kSymlink:
-      fs::create_symlink(entry.bytes, path);
+      fs::create_symlink(entry.bytes, path, error);
       break;
   }
-}
-
-// Child side: never returns.
-[[noreturn]] void Exec(const std::string& binary, const fs::path& dir, int stdout_fd, Stdout mode) {
-  int null_in = open("/dev/null", O_RDONLY);
-  dup2(null_in, STDIN_FILENO);
-  switch (mode) {
-    case Stdout::kClosed:
-      close(STDOUT_FILENO);
-      break;
-    case Stdout::kDevFull:
-      dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
-      break;
-    case Stdout::kPipe:
-    case Stdout::kBrokenPipe:
-      dup2(stdout_fd, STDOUT_FILENO);
-      break;
-  }
-  signal(SIGPIPE, SIG_DFL);
-  if (chdir(dir.c_str()) != 0)
-    _exit(127);
-  execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-  _exit(127);
+  return error ? path.string() + ": " + error.message() : "";
 }
 
 }  // namespace
@@ -110,66 +88,27 @@ void Lay(const fs::path& dir, const Entry& entry) {
 RunResult RunChecker(const std::string& binary, const std::vector<Entry>& entries,
                      const RunOptions& options) {
   std::string pattern = (fs::temp_directory_path() / "checker-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw std::runtime_error("mkdtemp failed");
-  fs::path dir = pattern;
-  for (const Entry& entry : entries)
-    Lay(dir, entry);
-
-  int pipe_fds[2];
-  if (pipe2(pipe_fds, O_CLOEXEC) != 0)
-    throw std::runtime_error("pipe failed");
-  if (options.stdout_mode == Stdout::kBrokenPipe) {
-    close(pipe_fds[0]);
-    pipe_fds[0] = -1;
+  if (mkdtemp(pattern.data()) == nullptr) {
+    RunResult result;
+    result.failure = std::string("mkdtemp: ") + std::strerror(errno);
+    ADD_FAILURE() << result.failure;
+    return result;
   }
-  pid_t pid = fork();
-  if (pid == 0)
-    Exec(binary, dir, pipe_fds[1], options.stdout_mode);
-  close(pipe_fds[1]);
-
+  const fs::path dir = pattern;
+  std::string failure;
+  for (const Entry& entry : entries) {
+    if (failure.empty())
+      failure = Lay(dir, entry);
+  }
   RunResult result;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
-  if (pipe_fds[0] >= 0) {
-    for (;;) {
-      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) {
-        result.timed_out = true;
-        break;
-      }
-      pollfd p{pipe_fds[0], POLLIN, 0};
-      int ready = poll(&p, 1, static_cast<int>(left.count()));
-      if (ready < 0 && errno == EINTR)
-        continue;
-      if (ready <= 0)
-        continue;
-      char buffer[65536];
-      ssize_t n = read(pipe_fds[0], buffer, sizeof buffer);
-      if (n <= 0)
-        break;
-      result.output.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(pipe_fds[0]);
+  if (failure.empty()) {
+    RunOptions in_dir = options;
+    in_dir.working_directory = dir.string();
+    result = RunProcess(binary, {}, in_dir);
+  } else {
+    result.failure = failure;
+    ADD_FAILURE() << failure;
   }
-
-  int status = 0;
-  rusage usage{};
-  if (result.timed_out)
-    kill(pid, SIGKILL);
-  while (wait4(pid, &status, WNOHANG, &usage) != pid) {
-    if (!result.timed_out && std::chrono::steady_clock::now() >= deadline) {
-      result.timed_out = true;
-      kill(pid, SIGKILL);
-    }
-    usleep(1000);
-  }
-  if (WIFEXITED(status))
-    result.exit_code = WEXITSTATUS(status);
-  if (WIFSIGNALED(status))
-    result.signal = WTERMSIG(status);
-  result.peak_memory_kb = usage.ru_maxrss;
-
   std::error_code ignored;
   fs::remove_all(dir, ignored);
   return result;

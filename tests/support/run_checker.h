@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/run_process.h"
 
 namespace testing_support {
 
@@ -29,24 +30,9 @@ struct Entry {
   Bulk bulk = {};  // kFile only
 };
 
-enum class Stdout { kPipe, kClosed, kDevFull, kBrokenPipe };
-
-struct RunOptions {
-  Stdout stdout_mode = Stdout::kPipe;
-  int timeout_seconds = 20;
-};
-
-struct RunResult {
-  std::string output;  // everything the checker wrote to standard output
-  int exit_code = -1;  // -1 when it did not exit normally
-  int signal = 0;      // the signal that ended it, if any
-  bool timed_out = false;
-  long peak_memory_kb = 0;  // maximum resident set size of the child
-};
-
 // Runs `binary` with no arguments in a fresh temporary directory holding
-// `entries`, with standard input from /dev/null; removes the directory
-// afterwards.
+// `entries` (in place of `options.working_directory`); removes the
+// directory afterwards.
 RunResult RunChecker(const std::string& binary, const std::vector<Entry>& entries,
                      const RunOptions& options = {});
 

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "matchchk/prefix_trie.h"
+#include "matchchk/search.h"
+#include "matchchk/search_tables.h"
+#include "matchchk/text_io.h"
+#include "matchchk/types.h"
+#include "matchchk/verification.h"
+#include "platform/heap.h"
+
+namespace matchchk {
+
+// Told nothing: the checker's own search.
+struct NoObserver {
+  void Selected(const SearchState&, std::int32_t) {}
+  void Improved(const SearchState&, std::int32_t, const SearchState&, const SearchStep&) {}
+};
+
+// Dijkstra's algorithm over the states of the two concatenations, with every
+// start state as a source. `IndexPolicy` gives the next state and the
+// strings worth laying against a remainder (SearchIndex, or the literal
+// full scan that the tests hold it against); `ObserverPolicy` is told of
+// every selection and every improvement, in order.
+template <typename IndexPolicy, typename ObserverPolicy>
+class Search {
+ public:
+  Search(const Collection& collection1, const Collection& collection2, SearchTables& tables,
+         IndexPolicy& index, ObserverPolicy& observer)
+      : Collections{&collection1, &collection2}, Tables(tables), Index(index), Observer(observer) {}
+
+  void Initialise() {
+    for (int i = 0; i < kStates; ++i) {
+      Tables.Dist[i] = kUnreached;
+      Tables.Settled[i] = 0;
+    }
+    Index.Start(*Collections[0], *Collections[1]);
+    const Collection& first = *Collections[0];
+    for (std::int16_t i = 1; i <= first.Count; ++i) {
+      const int start = StateIndex(0, i, 0);
+      Tables.Dist[start] = first.String(i).Length;
+      Tables.SetPrevState(start, kBeforeStart);
+      Tables.SetPrevStep(start, {0, i});
+      Index.Reached(start, kUnreached, first.String(i).Length);
+    }
+  }
+
+  void Run() {
+    for (int pass = 1; pass <= kStates; ++pass) {
+      const int selected = Index.TakeNext();
+      if (selected < 0)
+        return;
+      Observer.Selected(StateAt(selected), Tables.Dist[selected]);
+      RelaxFrom(StateAt(selected));
+      Tables.Settled[selected] = 1;
+    }
+  }
+
+  // The end state of least Dist, or nothing when none was reached.
+  std::optional<SearchState> BestEndState() const {
+    std::int32_t least = kUnreached;
+    std::optional<SearchState> best;
+    for (std::int16_t side = 0; side <= 1; ++side) {
+      for (std::int16_t j = 1; j <= Collections[side]->Count; ++j) {
+        const SearchState end{side, j, Collections[side]->String(j).Length};
+        if (Dist(end) < least) {
+          least = Dist(end);
+          best = end;
+        }
+      }
+    }
+    return best;
+  }
+
+  std::int32_t Dist(const SearchState& state) const { return Tables.Dist[StateIndex(state)]; }
+
+ private:
+  const String50& StringOf(const SearchState& s) const {
+    return Collections[s.Side]->String(s.StrNo);
+  }
+
+  void RelaxFrom(const SearchState& selected) {
+    const std::int16_t other = static_cast<std::int16_t>(1 - selected.Side);
+    const String50& partial = StringOf(selected);
+    if (std::optional<StringMask> candidates = Index.Candidates(
+            other, partial.Chars + selected.Offset, partial.Length - selected.Offset)) {
+      RelaxAgreeing(selected, *candidates);
+    } else {
+      RelaxByComparing(selected);
+    }
+  }
+
+  // Every string of the other collection laid against the remainder, by
+  // ascending number.
+  void RelaxByComparing(const SearchState& selected) {
+    const std::int16_t other = static_cast<std::int16_t>(1 - selected.Side);
+    const Collection& strings = *Collections[other];
+    const String50& partial = StringOf(selected);
+    const std::int32_t dist = Dist(selected);
+    for (std::int16_t i = 1; i <= strings.Count; ++i) {
+      bool next_ended = false;
+      std::int16_t new_offset = 0;
+      if (!CompareRemainder(partial, selected.Offset, strings.String(i), next_ended, new_offset))
+        continue;
+      if (next_ended) {
+        Offer(StateIndex(selected.Side, selected.StrNo, new_offset), dist, selected, {other, i});
+      } else {
+        Offer(StateIndex(other, i, new_offset), dist + strings.String(i).Length - new_offset,
+              selected, {other, i});
+      }
+    }
+  }
+
+  // The improvements of RelaxByComparing, in the same order, from strings
+  // known to agree with the remainder.
+  void RelaxAgreeing(const SearchState& selected, const StringMask& candidates) {
+    const std::int16_t other = static_cast<std::int16_t>(1 - selected.Side);
+    const Collection& strings = *Collections[other];
+    const int remainder = StringOf(selected).Length - selected.Offset;
+    const std::int32_t dist = Dist(selected);
+    const int selected_index = StateIndex(selected);
+    const int covering_base = StateIndex(other, 1, remainder);
+    candidates.ForEach([&](std::int16_t i) {
+      const int length = strings.String(i).Length;
+      if (length < remainder)
+        Offer(selected_index + length, dist, selected, {other, i});
+      else
+        Offer(covering_base + (i - 1) * kOffsets, dist + length - remainder, selected, {other, i});
+    });
+  }
+
+  // Takes the way to state `index` when it is strictly shorter than the
+  // known one. No step lowers a distance, so a settled state is never
+  // improved.
+  void Offer(int index, std::int32_t candidate_dist, const SearchState& selected,
+             const SearchStep& step) {
+    const std::int32_t old_dist = Tables.Dist[index];
+    if (old_dist <= candidate_dist)
+      return;
+    Index.Reached(index, old_dist, candidate_dist);
+    Tables.Dist[index] = candidate_dist;
+    Tables.SetPrevState(index, selected);
+    Tables.SetPrevStep(index, step);
+    Observer.Improved(StateAt(index), candidate_dist, selected, step);
+  }
+
+  const Collection* Collections[2];
+  SearchTables& Tables;
+  IndexPolicy& Index;
+  ObserverPolicy& Observer;
+};
+
+// SolveTask over the given index and observer; `tables` receives the
+// search's four tables once they are taken.
+template <typename IndexPolicy, typename ObserverPolicy>
+bool SolveTaskWith(IndexPolicy& index, ObserverPolicy& observer, TextIo& io, platform::Heap& heap,
+                   const Collection& collection1, const Collection& collection2,
+                   std::int32_t& optimum, Representation& representation1,
+                   Representation& representation2, SearchTables& tables) {
+  if (!TakeSearchTables(io, heap, tables))
+    return false;
+  Search<IndexPolicy, ObserverPolicy> search(collection1, collection2, tables, index, observer);
+  search.Initialise();
+  search.Run();
+  const std::optional<SearchState> end = search.BestEndState();
+  if (!end) {
+    optimum = 0;
+    return true;
+  }
+  optimum = search.Dist(*end);
+  return RebuildRepresentations(io, heap, tables, *end, representation1, representation2);
+}
+
+}  // namespace matchchk

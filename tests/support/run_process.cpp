@@ -1,0 +1,226 @@
+#include "tests/support/run_process.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string_view>
+
+extern char** environ;
+
+namespace testing_support {
+namespace {
+
+constexpr std::size_t kReadSize = 65536;
+constexpr auto kReapPause = std::chrono::milliseconds(1);
+
+struct Pipe {
+  int read_end = -1;
+  int write_end = -1;
+};
+
+void CloseFd(int& fd) {
+  if (fd >= 0)
+    close(fd);
+  fd = -1;
+}
+
+void ClosePipe(Pipe& pipe) {
+  CloseFd(pipe.read_end);
+  CloseFd(pipe.write_end);
+}
+
+bool MakePipe(Pipe& pipe) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0)
+    return false;
+  pipe.read_end = fds[0];
+  pipe.write_end = fds[1];
+  return true;
+}
+
+// The test's environment with `overrides` in place of the variables they
+// name; the strings must outlive the run.
+std::vector<std::string> Environment(const std::vector<std::string>& overrides) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text = *entry;
+    bool replaced = false;
+    for (const std::string& o : overrides)
+      replaced = replaced || text.substr(0, text.find('=') + 1) == o.substr(0, o.find('=') + 1);
+    if (!replaced)
+      entries.emplace_back(text);
+  }
+  entries.insert(entries.end(), overrides.begin(), overrides.end());
+  return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings)
+    pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Child side: never returns.
+[[noreturn]] void Exec(char* const* argv, char* const* envp, const RunOptions& options,
+                       const Pipe& in, const Pipe& out, const Pipe& err) {
+  if (options.stdin_bytes)
+    dup2(in.read_end, STDIN_FILENO);
+  else
+    dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
+  switch (options.stdout_mode) {
+    case Stdout::kClosed:
+      close(STDOUT_FILENO);
+      break;
+    case Stdout::kDevFull:
+      dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+      break;
+    case Stdout::kPipe:
+    case Stdout::kBrokenPipe:
+      dup2(out.write_end, STDOUT_FILENO);
+      break;
+  }
+  if (options.capture_stderr)
+    dup2(err.write_end, STDERR_FILENO);
+  signal(SIGPIPE, SIG_DFL);
+  if (!options.working_directory.empty() && chdir(options.working_directory.c_str()) != 0)
+    _exit(127);
+  execve(argv[0], argv, envp);
+  _exit(127);
+}
+
+// Feeds standard input and drains the outputs until they are closed or the
+// deadline passes.
+void Exchange(const std::string& input, std::chrono::steady_clock::time_point deadline, Pipe& in,
+              Pipe& out, Pipe& err, RunResult& result) {
+  std::size_t written = 0;
+  if (input.empty())
+    CloseFd(in.write_end);
+  while (out.read_end >= 0 || err.read_end >= 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      result.timed_out = true;
+      return;
+    }
+    pollfd fds[3] = {
+        {in.write_end, POLLOUT, 0}, {out.read_end, POLLIN, 0}, {err.read_end, POLLIN, 0}};
+    if (poll(fds, 3, static_cast<int>(left.count())) < 0) {
+      if (errno == EINTR)
+        continue;
+      result.failure = std::string("poll: ") + std::strerror(errno);
+      return;
+    }
+    if (fds[0].revents != 0) {
+      const ssize_t n = (fds[0].revents & POLLOUT) != 0
+                            ? write(in.write_end, input.data() + written, input.size() - written)
+                            : -1;
+      if (n > 0)
+        written += static_cast<std::size_t>(n);
+      // A child that stops reading early is no fault.
+      if (n < 0 || written == input.size())
+        CloseFd(in.write_end);
+    }
+    Pipe* readers[2] = {&out, &err};
+    std::string* sinks[2] = {&result.output, &result.errors};
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i + 1].revents == 0)
+        continue;
+      char buffer[kReadSize];
+      const ssize_t n = read(readers[i]->read_end, buffer, sizeof buffer);
+      if (n > 0)
+        sinks[i]->append(buffer, static_cast<std::size_t>(n));
+      else
+        CloseFd(readers[i]->read_end);
+    }
+  }
+}
+
+// Waits for the child's end, killing it at the deadline.
+void Reap(pid_t pid, std::chrono::steady_clock::time_point deadline, RunResult& result) {
+  if (result.timed_out)
+    kill(pid, SIGKILL);
+  int status = 0;
+  rusage usage{};
+  for (;;) {
+    const pid_t got = wait4(pid, &status, WNOHANG, &usage);
+    if (got == pid)
+      break;
+    if (got < 0 && errno != EINTR) {
+      result.failure = std::string("wait4: ") + std::strerror(errno);
+      return;
+    }
+    if (!result.timed_out && std::chrono::steady_clock::now() >= deadline) {
+      result.timed_out = true;
+      kill(pid, SIGKILL);
+    }
+    usleep(std::chrono::microseconds(kReapPause).count());
+  }
+  if (WIFEXITED(status))
+    result.exit_code = WEXITSTATUS(status);
+  if (WIFSIGNALED(status))
+    result.signal = WTERMSIG(status);
+  result.peak_memory_kb = usage.ru_maxrss;
+}
+
+}  // namespace
+
+RunResult RunProcess(const std::string& binary, const std::vector<std::string>& args,
+                     const RunOptions& options) {
+  RunResult result;
+  std::vector<std::string> argv_text = {binary};
+  argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::vector<std::string> env_text = Environment(options.environment);
+  const std::vector<char*> argv = Pointers(argv_text);
+  const std::vector<char*> envp = Pointers(env_text);
+
+  if (options.stdin_bytes) {
+    // Writing to a child that has stopped reading must give EPIPE, not kill
+    // the test.
+    signal(SIGPIPE, SIG_IGN);
+  }
+  Pipe in, out, err;
+  if ((options.stdin_bytes && !MakePipe(in)) || !MakePipe(out) ||
+      (options.capture_stderr && !MakePipe(err))) {
+    result.failure = std::string("pipe: ") + std::strerror(errno);
+  }
+  // With no reader before the child starts, its first write fails.
+  if (options.stdout_mode == Stdout::kBrokenPipe)
+    CloseFd(out.read_end);
+  const pid_t pid = result.failure.empty() ? fork() : -1;
+  if (pid == 0)
+    Exec(argv.data(), envp.data(), options, in, out, err);
+  if (pid < 0 && result.failure.empty())
+    result.failure = std::string("fork: ") + std::strerror(errno);
+  CloseFd(in.read_end);
+  CloseFd(out.write_end);
+  CloseFd(err.write_end);
+  if (options.stdout_mode != Stdout::kPipe)
+    CloseFd(out.read_end);
+
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
+  if (pid > 0)
+    Exchange(options.stdin_bytes.value_or(""), deadline, in, out, err, result);
+  ClosePipe(in);
+  ClosePipe(out);
+  ClosePipe(err);
+  if (pid > 0)
+    Reap(pid, deadline, result);
+  if (result.timed_out)
+    result.failure = "killed after " + std::to_string(options.timeout_seconds) + " s";
+  if (!result.failure.empty())
+    ADD_FAILURE() << binary << ": " << result.failure;
+  return result;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Where the child's standard output goes: a pipe the test reads, closed,
+// /dev/full, or a pipe whose reader has gone.
+enum class Stdout { kPipe, kClosed, kDevFull, kBrokenPipe };
+
+struct RunOptions {
+  Stdout stdout_mode = Stdout::kPipe;
+  // A child still running after this is killed, so that a hang fails the
+  // test instead of stalling it.
+  int timeout_seconds = 20;
+  std::optional<std::string> stdin_bytes = std::nullopt;  // fed through a pipe; none: /dev/null
+  std::string working_directory = {};                     // empty: the test's own
+  std::vector<std::string> environment = {};              // "NAME=value", each replacing NAME
+  bool capture_stderr = false;                            // else the test's own standard error
+};
+
+struct RunResult {
+  std::string failure;  // why the run could not be made or end; empty when it did
+  std::string output;   // standard output, with Stdout::kPipe
+  std::string errors;   // standard error, when captured
+  int exit_code = -1;   // -1 when it did not exit normally
+  int signal = 0;       // the signal that ended it, if any
+  bool timed_out = false;
+  long peak_memory_kb = 0;  // maximum resident set size of the child
+};
+
+// Runs `binary` with `args` (no shell) in the test's environment. A run
+// that cannot be made or is killed for its time also fails the test.
+RunResult RunProcess(const std::string& binary, const std::vector<std::string>& args,
+                     const RunOptions& options = {});
+
+}  // namespace testing_support
