@@ -169,8 +169,7 @@ TEST(DriverState, StartsEmptyAndKeepsWhatTheReadersFilled) {
   EXPECT_EQ(run.state.Collection1.Strings, nullptr);
   EXPECT_EQ(run.state.ReportedLength, 0);
   EXPECT_EQ(run.state.Answer1.Entries, nullptr);
-  EXPECT_FALSE(run.state.AnswerRejected);
-  EXPECT_EQ(run.state.AnswerReadStatus, 0);
+  EXPECT_EQ(run.state.AnswerOutcome, matchchk::AnswerReadOutcome::kAccepted);
   EXPECT_EQ(run.state.TesterLength, 0);
   run.files.Add("match.in", kWorked);
   run.files.Add("MATCH.OUT", kWorkedAnswer);
