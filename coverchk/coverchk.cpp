@@ -128,11 +128,9 @@ void TextModeFile::SkipBytes() {
 
 int TextModeFile::Peek() {
   SkipBytes<CarriageReturn>();
-  if (!Fill() || Buffer[Position] == kEndOfFileMark) {
-    Ended = true;
-    Position = Size;
+  // A Ctrl-Z stays unread, so the text ends there for every later look.
+  if (!Fill() || Buffer[Position] == kEndOfFileMark)
     return kEnd;
-  }
   return Buffer[Position];
 }
 
