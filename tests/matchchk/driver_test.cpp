@@ -34,6 +34,7 @@ struct End {
   std::vector<Entry> entries;
   std::string report;
   int exit_code;
+  testing_support::Stdout stdout_mode = testing_support::Stdout::kPipe;
 };
 
 void PrintTo(const End& e, std::ostream* os) {
@@ -84,13 +85,20 @@ const std::vector<End> kEnds = {
     {"Accepted", {{"match.in", kWorked}, {"MATCH.OUT", kWorkedAnswer}}, kAcceptedThree, 0},
     // Names on disk in another case are found.
     {"NamesInOtherCase", {{"MATCH.IN", kWorked}, {"match.out", kWorkedAnswer}}, kAcceptedThree, 0},
+    // Standard output redirected to a file gets the whole report.
+    {"AcceptedIntoARegularFile",
+     {{"match.in", kWorked}, {"MATCH.OUT", kWorkedAnswer}},
+     kAcceptedThree,
+     0,
+     testing_support::Stdout::kRegularFile},
 };
 
 class DriverEnd : public testing::TestWithParam<End> {};
 
 TEST_P(DriverEnd, ReportsAndExits) {
   const End& e = GetParam();
-  const testing_support::RunResult result = testing_support::RunChecker(MATCHCHK_BINARY, e.entries);
+  const testing_support::RunResult result =
+      testing_support::RunChecker(MATCHCHK_BINARY, e.entries, {e.stdout_mode});
   EXPECT_EQ(result.output, e.report);
   EXPECT_EQ(result.exit_code, e.exit_code);
   EXPECT_EQ(result.signal, 0);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -95,6 +96,7 @@ void Lay(const fs::path& dir, const Entry& entry) {
       break;
     case Stdout::kPipe:
     case Stdout::kBrokenPipe:
+    case Stdout::kRegularFile:
       dup2(stdout_fd, STDOUT_FILENO);
       break;
   }
@@ -123,9 +125,16 @@ RunResult RunChecker(const std::string& binary, const std::vector<Entry>& entrie
     close(pipe_fds[0]);
     pipe_fds[0] = -1;
   }
+  const std::string report_path = pattern + ".stdout";
+  int report_fd = -1;
+  if (options.stdout_mode == Stdout::kRegularFile) {
+    report_fd = open(report_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (report_fd < 0)
+      throw std::runtime_error("cannot create " + report_path);
+  }
   pid_t pid = fork();
   if (pid == 0)
-    Exec(binary, dir, pipe_fds[1], options.stdout_mode);
+    Exec(binary, dir, report_fd >= 0 ? report_fd : pipe_fds[1], options.stdout_mode);
   close(pipe_fds[1]);
 
   RunResult result;
@@ -169,6 +178,12 @@ RunResult RunChecker(const std::string& binary, const std::vector<Entry>& entrie
   if (WIFSIGNALED(status))
     result.signal = WTERMSIG(status);
   result.peak_memory_kb = usage.ru_maxrss;
+  if (report_fd >= 0) {
+    close(report_fd);
+    std::ifstream report(report_path, std::ios::binary);
+    result.output.assign(std::istreambuf_iterator<char>(report), {});
+    fs::remove(report_path);
+  }
 
   std::error_code ignored;
   fs::remove_all(dir, ignored);

@@ -29,7 +29,9 @@ struct Entry {
   Bulk bulk = {};  // kFile only
 };
 
-enum class Stdout { kPipe, kClosed, kDevFull, kBrokenPipe };
+// kRegularFile: a file outside the run's directory, whose contents become
+// the result's output once the checker has ended.
+enum class Stdout { kPipe, kClosed, kDevFull, kBrokenPipe, kRegularFile };
 
 struct RunOptions {
   Stdout stdout_mode = Stdout::kPipe;
