@@ -51,7 +51,7 @@ test: build san-build
 bench:
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j --target matchchk coverchk \
-	  bench_generate bench_run bench_peak bench_search
+	  bench_generate bench_run bench_peak bench_nothing bench_search
 	$(BENCH_BUILD)/bench/bench_generate $(BENCH_BUILD)/cases
 	$(BENCH_BUILD)/bench/bench_run $(BENCH_BUILD)/cases $(BENCH_BUILD)/matchchk/matchchk \
 	  $(BENCH_BUILD)/coverchk/coverchk $(BENCH_PAIRS)
