@@ -1,6 +1,9 @@
 // Times each checker, as a whole process, against `cat` of the same two
-// files: alternating runs, the median of the per-pair ratios; and the
-// checker's peak memory, taken by bench_peak beside this program.
+// files (or, for the start-up, against a program that does nothing):
+// alternating runs, the median of the per-pair ratios; and the checker's
+// peak memory, taken by bench_peak beside this program. The large files are
+// written one case at a time and deleted after it, so that at most 256 MiB
+// of them is on disk.
 //
 // usage: bench_run CASES MATCHCHK COVERCHK [PAIRS]
 
@@ -9,16 +12,31 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
 
 namespace {
+
+// A piece of a file that a case writes itself: `text`, or when `bytes` is
+// not 0, `text` over and over for that many bytes.
+struct Piece {
+  std::string_view text;
+  std::uint64_t bytes = 0;
+};
+
+struct WrittenFile {
+  const char* name;
+  std::vector<Piece> pieces;
+};
 
 struct Case {
   const char* folder;
@@ -26,12 +44,84 @@ struct Case {
   const char* files[2];
   int exit_code;  // the verdict the case must get
   double target;  // the most the ratio may be
+  // Written into the folder before the case and deleted after it; when
+  // there are none, bench_generate has written the files.
+  std::vector<WrittenFile> written = {};
+  // Held against a program that does nothing, not against `cat` of the
+  // files: the cost of starting a run.
+  bool against_nothing = false;
 };
+
+constexpr std::uint64_t kLarge = std::uint64_t{256} << 20;
+constexpr std::string_view kWorkedInput = "2\r\nAB\r\nD\r\n2\r\nA\r\nBD\r\n";
+constexpr std::string_view kWorkedAnswer = "3\r\nAB+D\r\nA+BD\r\n";
+constexpr std::string_view kDisjointInput = "1\r\nA\r\n1\r\nB\r\n";
+constexpr std::string_view kPairInput = "2 3\n1 0 1\n0 1 1\n";
 
 const Case kCases[] = {
     {"search_worst_case", "matchchk", {"match.in", "MATCH.OUT"}, 0, 5.0},
     {"largest_answer", "matchchk", {"match.in", "MATCH.OUT"}, 102, 3.0},
     {"cover_full_table", "coverchk", {"lazy.in", "lazy.out"}, 1, 2.0},
+    // Files far beyond any answer, which the rules make the checkers read
+    // to their end.
+    {"zero_then_blanks",
+     "matchchk",
+     {"match.in", "MATCH.OUT"},
+     0,
+     3.0,
+     {{"match.in", {{kDisjointInput}}}, {"MATCH.OUT", {{"0\r\n"}, {" \t\r\n  \r\n", kLarge}}}}},
+    {"answer_then_blanks",
+     "matchchk",
+     {"match.in", "MATCH.OUT"},
+     0,
+     3.0,
+     {{"match.in", {{kWorkedInput}}}, {"MATCH.OUT", {{kWorkedAnswer}, {"\r\n", kLarge}}}}},
+    {"blank_lines_before_count",
+     "matchchk",
+     {"match.in", "MATCH.OUT"},
+     0,
+     3.0,
+     {{"match.in", {{"\r\n", kLarge}, {kDisjointInput}}}, {"MATCH.OUT", {{"0"}}}}},
+    {"long_lines",
+     "matchchk",
+     {"match.in", "MATCH.OUT"},
+     0,
+     3.0,
+     {{"match.in", {{"2\r\n"}, {"A", kLarge / 2}, {"\r\n"}, {"B", kLarge / 2}, {"\r\n1\r\nC\r\n"}}},
+      {"MATCH.OUT", {{"0"}}}}},
+    {"cover_crlf_before_counts",
+     "coverchk",
+     {"lazy.in", "lazy.out"},
+     1,
+     3.0,
+     {{"lazy.in", {{"\r\n", kLarge}, {kPairInput}}}, {"lazy.out", {{"2 1 2"}}}}},
+    {"cover_crs_between",
+     "coverchk",
+     {"lazy.in", "lazy.out"},
+     1,
+     3.0,
+     {{"lazy.in", {{kPairInput}}}, {"lazy.out", {{"2\n1\n"}, {"\r", kLarge}, {"\n2\n"}}}}},
+    {"cover_leading_zeros",
+     "coverchk",
+     {"lazy.in", "lazy.out"},
+     1,
+     3.0,
+     {{"lazy.in", {{kPairInput}}}, {"lazy.out", {{"2\n1 "}, {"0", kLarge}, {"2\n"}}}}},
+    // Tiny files: the whole run against starting a program that does nothing.
+    {"matchchk_start",
+     "matchchk",
+     {"match.in", "MATCH.OUT"},
+     0,
+     1.3,
+     {{"match.in", {{kWorkedInput}}}, {"MATCH.OUT", {{kWorkedAnswer}}}},
+     true},
+    {"coverchk_start",
+     "coverchk",
+     {"lazy.in", "lazy.out"},
+     1,
+     1.3,
+     {{"lazy.in", {{kPairInput}}}, {"lazy.out", {{"2 1 2"}}}},
+     true},
 };
 
 constexpr long kMemoryTargetKb = 8 * 1024;
@@ -75,6 +165,29 @@ Run Spawn(const std::string& folder, std::vector<std::string> args) {
   return run;
 }
 
+bool Write(const std::string& folder, const WrittenFile& file) {
+  std::ofstream out(folder + "/" + file.name, std::ios::binary);
+  std::string block;
+  for (const Piece& piece : file.pieces) {
+    if (piece.bytes == 0) {
+      out << piece.text;
+      continue;
+    }
+    block.clear();
+    while (block.size() < (std::size_t{1} << 20))
+      block += piece.text;
+    for (std::uint64_t left = piece.bytes; left > 0;) {
+      const std::uint64_t n = std::min<std::uint64_t>(left, block.size());
+      out.write(block.data(), static_cast<std::streamsize>(n));
+      left -= n;
+    }
+  }
+  out.close();
+  if (!out)
+    std::fprintf(stderr, "cannot write %s/%s\n", folder.c_str(), file.name);
+  return static_cast<bool>(out);
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t n = values.size();
@@ -106,17 +219,20 @@ long PeakKb(const std::string& peak_tool, const std::string& folder,
 
 struct Result {
   double checker_ms;
-  double cat_ms;
+  double base_ms;  // `cat` or the program that does nothing
   double ratio;
   long peak_kb;
-  long cat_peak_kb;
+  long base_peak_kb;
 };
 
 // False when a run did not end as the case says.
 bool Measure(const Case& c, const std::string& folder, const std::string& checker,
-             const std::string& peak_tool, int pairs, Result& result) {
+             const std::string& tools, int pairs, Result& result) {
   const std::vector<std::string> checker_args = {checker};
-  const std::vector<std::string> cat_args = {"cat", c.files[0], c.files[1]};
+  const std::vector<std::string> cat_args =
+      c.against_nothing ? std::vector<std::string>{tools + "/bench_nothing"}
+                        : std::vector<std::string>{"cat", c.files[0], c.files[1]};
+  const std::string peak_tool = tools + "/bench_peak";
   for (int i = 0; i < kWarmUps; ++i) {
     Spawn(folder, checker_args);
     Spawn(folder, cat_args);
@@ -134,8 +250,8 @@ bool Measure(const Case& c, const std::string& folder, const std::string& checke
       a = Spawn(folder, checker_args);
     }
     if (a.exit_code != c.exit_code || b.exit_code != 0) {
-      std::fprintf(stderr, "%s: %s gave exit code %d (expected %d), cat gave %d\n", c.folder,
-                   c.program, a.exit_code, c.exit_code, b.exit_code);
+      std::fprintf(stderr, "%s: %s gave exit code %d (expected %d), %s gave %d\n", c.folder,
+                   c.program, a.exit_code, c.exit_code, cat_args[0].c_str(), b.exit_code);
       return false;
     }
     checker_times.push_back(a.seconds);
@@ -143,11 +259,11 @@ bool Measure(const Case& c, const std::string& folder, const std::string& checke
     ratios.push_back(a.seconds / b.seconds);
   }
   result.checker_ms = Median(checker_times) * 1e3;
-  result.cat_ms = Median(cat_times) * 1e3;
+  result.base_ms = Median(cat_times) * 1e3;
   result.ratio = Median(ratios);
   result.peak_kb = PeakKb(peak_tool, folder, checker_args);
-  result.cat_peak_kb = PeakKb(peak_tool, folder, cat_args);
-  if (result.peak_kb < 0 || result.cat_peak_kb < 0) {
+  result.base_peak_kb = PeakKb(peak_tool, folder, cat_args);
+  if (result.peak_kb < 0 || result.base_peak_kb < 0) {
     std::fprintf(stderr, "%s: no peak memory from %s\n", c.folder, peak_tool.c_str());
     return false;
   }
@@ -167,26 +283,36 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "PAIRS must be a positive number\n");
     return 2;
   }
-  std::printf("%d pairs of runs per case; median of per-pair ratios\n", pairs);
-  std::printf("%-18s %10s %8s %7s %7s %12s %9s\n", "case", "checker ms", "cat ms", "ratio",
+  std::printf(
+      "%d pairs of runs per case; median of per-pair ratios; base: cat of the files, "
+      "or a program that does nothing for the *_start cases\n",
+      pairs);
+  std::printf("%-24s %10s %8s %7s %7s %12s %9s\n", "case", "checker ms", "base ms", "ratio",
               "target", "peak memory", "verdict");
-  const std::string peak_tool =
-      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_peak").string();
+  const std::string tools = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   bool all_met = true;
   for (const Case& c : kCases) {
     // Absolute, since each run starts in the case's folder.
     const std::string checker =
         std::filesystem::absolute(std::string(c.program) == "matchchk" ? argv[2] : argv[3]);
+    const std::string folder = std::filesystem::absolute(cases + "/" + c.folder);
+    std::filesystem::create_directories(folder);
+    bool written = true;
+    for (const WrittenFile& file : c.written)
+      written = written && Write(folder, file);
     Result r{};
-    if (!Measure(c, std::filesystem::absolute(cases + "/" + c.folder), checker, peak_tool, pairs,
-                 r))
+    const bool measured = written && Measure(c, folder, checker, tools, pairs, r);
+    if (!c.written.empty())
+      std::filesystem::remove_all(folder);
+    if (!measured)
       return 1;
     const bool met = r.ratio <= c.target && r.peak_kb <= kMemoryTargetKb;
     all_met = all_met && met;
-    std::printf("%-18s %10.3f %8.3f %7.2f %7s %9ld KB %9s\n", c.folder, r.checker_ms, r.cat_ms,
-                r.ratio, ("<= " + std::to_string(static_cast<int>(c.target))).c_str(), r.peak_kb,
-                met ? "met" : "NOT MET");
-    std::printf("%-18s %10s %8s %7s %7s %9ld KB (cat)\n", "", "", "", "", "", r.cat_peak_kb);
+    char target[16];
+    std::snprintf(target, sizeof target, "<= %.1f", c.target);
+    std::printf("%-24s %10.3f %8.3f %7.2f %7s %9ld KB %9s\n", c.folder, r.checker_ms, r.base_ms,
+                r.ratio, target, r.peak_kb, met ? "met" : "NOT MET");
+    std::printf("%-24s %10s %8s %7s %7s %9ld KB (base)\n", "", "", "", "", "", r.base_peak_kb);
   }
   std::printf("peak memory target: <= %ld KB each; %s\n", kMemoryTargetKb,
               all_met ? "every target met" : "a target was NOT met");

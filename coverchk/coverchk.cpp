@@ -1,17 +1,26 @@
 #include "coverchk/coverchk.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace coverchk {
+#include "platform/byte_scan.h"
 
+namespace coverchk {
+namespace {
+
+// Every integer of the check is signed 16-bit, as on the old target.
+constexpr std::int16_t MAX_C = 200;
+constexpr std::int16_t MAX_R = 100;
+
+// The task's tables, fixed in size: M[i][j] is the value given for course
+// i+1 and requirement j+1; ok[j] becomes 1 once a named course satisfies
+// requirement j+1. A run reads no entry it has not written itself.
 std::int16_t C = 0;
 std::int16_t R = 0;
-std::array<std::array<std::int16_t, MAX_R>, MAX_C> M{};
-std::array<std::int16_t, MAX_R> ok{};
-
-namespace {
+std::array<std::array<std::int16_t, MAX_R>, MAX_C> M;
+std::array<std::int16_t, MAX_R> ok;
 
 // Each verdict line with the CR LF that the old text-mode console added.
 constexpr std::string_view kCantOpenInput = "Cant open input file!\r\n";
@@ -21,7 +30,7 @@ constexpr std::string_view kIntegerExpected = "Integer number expected!\r\n";
 constexpr std::string_view kTooManyCourses = "Incorrect solution (N > C)\r\n";
 constexpr std::string_view kBadCourseNumber = "Incorrect course number!\r\n";
 constexpr std::string_view kRequirementMissed = "Requirement not fullfilled!\r\n";
-constexpr std::string_view kCorrect = "Correct!\r\n";
+constexpr std::string_view kCorrectMessage = "Correct!\r\n";
 
 constexpr unsigned char kCarriageReturn = 13;
 constexpr unsigned char kEndOfFileMark = 26;  // Ctrl-Z
@@ -29,34 +38,35 @@ constexpr std::uint64_t kMagnitudeLimit = 4294967295;
 
 constexpr int kEnd = -1;
 
-bool IsBlank(int byte) {
-  return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f';
-}
+using CarriageReturn = platform::OneByte<kCarriageReturn>;
+// Space, tab, LF, vertical tab and form feed.
+using Blank = platform::AnyOf<platform::OneByte<' '>, platform::ByteRange<'\t', '\f'>>;
+using Zero = platform::OneByte<'0'>;
 
 bool IsDigit(int byte) {
   return byte >= '0' && byte <= '9';
 }
 
 // A file read in text mode, as the old runtime did it: CR bytes vanish and
-// a Ctrl-Z ends the file. The bytes pass through one small buffer, so a
+// a Ctrl-Z ends the file. The bytes pass through one fixed buffer, so a
 // file of any size takes the same memory.
-class TextReader {
+class TextModeFile {
  public:
-  explicit TextReader(platform::Files& files) : files_(files) {}
-  ~TextReader() { Close(); }
-  TextReader(const TextReader&) = delete;
-  TextReader& operator=(const TextReader&) = delete;
+  explicit TextModeFile(platform::Files& files) : Files(files) {}
+  ~TextModeFile() { Close(); }
+  TextModeFile(const TextModeFile&) = delete;
+  TextModeFile& operator=(const TextModeFile&) = delete;
 
   bool Open(std::string_view name) {
-    open_ = files_.Open(name, handle_) == 0;
-    return open_;
+    IsOpen = Files.Open(name, Handle) == 0;
+    return IsOpen;
   }
 
   void Close() {
-    if (open_) {
+    if (IsOpen) {
       // A failed close changes no verdict.
-      files_.Close(handle_);
-      open_ = false;
+      Files.Close(Handle);
+      IsOpen = false;
     }
   }
 
@@ -64,53 +74,69 @@ class TextReader {
   bool ReadInteger(std::int16_t& value);
 
  private:
+  // True when a byte of the file is buffered, reading more when none is.
+  bool Fill();
   // The next byte of the text, not consumed, or kEnd.
   int Peek();
   // Consumes the byte that Peek has just shown.
-  void Skip() { ++position_; }
+  void Skip() { ++Position; }
+  // Moves past the bytes of the file that belong to `Set`.
+  template <typename Set>
+  void SkipBytes();
+  // Moves past the bytes of the text that belong to `Set`, and the CRs
+  // among them, which are not in the text.
+  template <typename Set>
+  void SkipText() {
+    SkipBytes<platform::AnyOf<Set, CarriageReturn>>();
+  }
 
-  platform::Files& files_;
-  platform::Files::Handle handle_ = 0;
-  bool open_ = false;
-  bool ended_ = false;
-  std::size_t position_ = 0;
-  std::size_t size_ = 0;
-  std::array<unsigned char, 4096> buffer_{};
+  platform::Files& Files;
+  platform::Files::Handle Handle = 0;
+  bool IsOpen = false;
+  bool Ended = false;
+  std::size_t Position = 0;
+  std::size_t Size = 0;
+  std::array<unsigned char, platform::kReadBufferSize> Buffer;
 };
 
-int TextReader::Peek() {
-  while (!ended_) {
-    if (position_ == size_) {
-      position_ = 0;
-      size_ = 0;
-      // A read that fails is taken as the end of the file: the number being
-      // read then simply is not there.
-      if (files_.Read(handle_, buffer_.data(), buffer_.size(), size_) != 0 || size_ == 0) {
-        size_ = 0;
-        ended_ = true;
-        break;
-      }
-    }
-    unsigned char byte = buffer_[position_];
-    if (byte == kCarriageReturn) {
-      ++position_;
-      continue;
-    }
-    if (byte == kEndOfFileMark) {
-      ended_ = true;
-      break;
-    }
-    return byte;
+bool TextModeFile::Fill() {
+  if (Position < Size)
+    return true;
+  if (Ended)
+    return false;
+  Position = 0;
+  Size = 0;
+  // A read that fails is taken as the end of the file: the number being
+  // read then simply is not there.
+  if (Files.Read(Handle, Buffer.data(), Buffer.size(), Size) != 0 || Size == 0) {
+    Size = 0;
+    Ended = true;
   }
-  return kEnd;
+  return !Ended;
 }
 
-bool TextReader::ReadInteger(std::int16_t& value) {
-  int byte = Peek();
-  while (IsBlank(byte)) {
-    Skip();
-    byte = Peek();
+template <typename Set>
+void TextModeFile::SkipBytes() {
+  while (Fill()) {
+    const unsigned char* end = Buffer.data() + Size;
+    const unsigned char* stop = platform::SkipBytesOf<Set>(Buffer.data() + Position, end);
+    Position = static_cast<std::size_t>(stop - Buffer.data());
+    if (stop != end)
+      return;
   }
+}
+
+int TextModeFile::Peek() {
+  SkipBytes<CarriageReturn>();
+  // A Ctrl-Z stays unread, so the text ends there for every later look.
+  if (!Fill() || Buffer[Position] == kEndOfFileMark)
+    return kEnd;
+  return Buffer[Position];
+}
+
+bool TextModeFile::ReadInteger(std::int16_t& value) {
+  SkipText<Blank>();
+  int byte = Peek();
   bool negative = false;
   if (byte == '+' || byte == '-') {
     negative = byte == '-';
@@ -120,8 +146,11 @@ bool TextReader::ReadInteger(std::int16_t& value) {
   if (!IsDigit(byte)) {
     return false;
   }
+  // Leading zeros add nothing to the magnitude.
+  SkipText<Zero>();
+  byte = Peek();
   std::uint64_t magnitude = 0;
-  do {
+  while (IsDigit(byte)) {
     Skip();
     magnitude = magnitude * 10 + static_cast<std::uint64_t>(byte - '0');
     if (magnitude > kMagnitudeLimit) {
@@ -131,7 +160,7 @@ bool TextReader::ReadInteger(std::int16_t& value) {
       return true;
     }
     byte = Peek();
-  } while (IsDigit(byte));
+  }
   auto low = static_cast<std::uint16_t>(magnitude);
   if (negative) {
     low = static_cast<std::uint16_t>(0u - low);
@@ -140,7 +169,7 @@ bool TextReader::ReadInteger(std::int16_t& value) {
   return true;
 }
 
-int Verdict(platform::Output& output, std::string_view line, int exit_code) {
+int Verdict(platform::Output& output, std::string_view line, ExitCode exit_code) {
   // A failed write leaves nothing else to report on; the exit code stands.
   output.Write(reinterpret_cast<const unsigned char*>(line.data()), line.size());
   return exit_code;
@@ -149,26 +178,21 @@ int Verdict(platform::Output& output, std::string_view line, int exit_code) {
 }  // namespace
 
 int RunCoverCheck(platform::Files& files, platform::Output& output) {
-  C = 0;
-  R = 0;
-  M = {};
-  ok = {};
-
-  TextReader in(files);
+  TextModeFile in(files);
   if (!in.Open("lazy.in")) {
-    return Verdict(output, kCantOpenInput, kExitBadInput);
+    return Verdict(output, kCantOpenInput, kBadInput);
   }
   if (!in.ReadInteger(C) || !in.ReadInteger(R)) {
-    return Verdict(output, kIncorrectInput, kExitBadInput);
+    return Verdict(output, kIncorrectInput, kBadInput);
   }
   // The old program wrote past its tables for such counts.
   if (C > MAX_C || R > MAX_R) {
-    return Verdict(output, kIncorrectInput, kExitBadInput);
+    return Verdict(output, kIncorrectInput, kBadInput);
   }
   for (std::int16_t i = 0; i < C; ++i) {
     for (std::int16_t j = 0; j < R; ++j) {
       if (!in.ReadInteger(M[i][j])) {
-        return Verdict(output, kIncorrectInput, kExitBadInput);
+        return Verdict(output, kIncorrectInput, kBadInput);
       }
     }
   }
@@ -178,24 +202,24 @@ int RunCoverCheck(platform::Files& files, platform::Output& output) {
     ok[j] = 0;
   }
 
-  TextReader out(files);
+  TextModeFile out(files);
   if (!out.Open("lazy.out")) {
-    return Verdict(output, kCantOpenOutput, kExitNoAnswerFile);
+    return Verdict(output, kCantOpenOutput, kNoAnswerFile);
   }
   std::int16_t N = 0;
   if (!out.ReadInteger(N)) {
-    return Verdict(output, kIntegerExpected, kExitWrongAnswer);
+    return Verdict(output, kIntegerExpected, kWrongAnswer);
   }
   if (N > C) {
-    return Verdict(output, kTooManyCourses, kExitWrongAnswer);
+    return Verdict(output, kTooManyCourses, kWrongAnswer);
   }
   for (std::int16_t i = 0; i < N; ++i) {
     std::int16_t cNum = 0;
     if (!out.ReadInteger(cNum)) {
-      return Verdict(output, kIntegerExpected, kExitWrongAnswer);
+      return Verdict(output, kIntegerExpected, kWrongAnswer);
     }
     if (cNum < 1 || cNum > C) {
-      return Verdict(output, kBadCourseNumber, kExitWrongAnswer);
+      return Verdict(output, kBadCourseNumber, kWrongAnswer);
     }
     for (std::int16_t j = 0; j < R; ++j) {
       if (M[cNum - 1][j] == 1) {
@@ -207,10 +231,10 @@ int RunCoverCheck(platform::Files& files, platform::Output& output) {
 
   for (std::int16_t j = 0; j < R; ++j) {
     if (ok[j] == 0) {
-      return Verdict(output, kRequirementMissed, kExitWrongAnswer);
+      return Verdict(output, kRequirementMissed, kWrongAnswer);
     }
   }
-  return Verdict(output, kCorrect, kExitCorrect);
+  return Verdict(output, kCorrectMessage, kCorrect);
 }
 
 }  // namespace coverchk

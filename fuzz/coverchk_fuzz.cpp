@@ -10,6 +10,7 @@
 #include "coverchk/coverchk.h"
 #include "fuzz/cover_model.h"
 #include "fuzz/fuzz_input.h"
+#include "tests/support/cut_files.h"
 #include "tests/support/memory_platform.h"
 
 namespace {
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<std::size_t> output_fails_from =
       in.flags & kOutputFails ? std::optional<std::size_t>(in.params[2]) : std::nullopt;
   testing_support::MemoryOutput output(output_fails_from);
-  const int exit_code = coverchk::RunCoverCheck(files, output);
+  testing_support::CutFiles cut_files(files, fuzz::ReadCuts(in));
+  const int exit_code = coverchk::RunCoverCheck(cut_files, output);
 
   const fuzz::CoverVerdict expected = fuzz::ExpectedCoverVerdict(input, answer);
   Require(exit_code == expected.exit_code, "exit code differs from the files' verdict");

@@ -1,10 +1,16 @@
 #include "fuzz/fuzz_input.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 namespace fuzz {
+namespace {
+
+constexpr std::size_t kMostPerCutRead = 512;
+
+}  // namespace
 
 FuzzInput SplitInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput input;
@@ -23,6 +29,19 @@ FuzzInput SplitInput(const std::uint8_t* data, std::size_t size) {
     rest.remove_prefix(at + separator.size());
   }
   return input;
+}
+
+std::vector<std::size_t> ReadCuts(const FuzzInput& in) {
+  std::vector<std::size_t> cuts;
+  if (!(in.flags & kCutReads))
+    return cuts;
+  std::size_t longest = 0;
+  for (const std::string& file : in.files)
+    longest = std::max(longest, file.size());
+  const std::size_t step = in.params[0] % kMostPerCutRead + 1;
+  for (std::size_t cut = step; cut <= longest; cut += step)
+    cuts.push_back(cut);
+  return cuts;
 }
 
 void Require(bool holds, const char* message) {

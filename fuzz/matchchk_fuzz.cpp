@@ -12,6 +12,7 @@
 #include "fuzz/match_report.h"
 #include "matchchk/driver.h"
 #include "platform/heap.h"
+#include "tests/support/cut_files.h"
 #include "tests/support/memory_platform.h"
 
 namespace {
@@ -57,7 +58,8 @@ Run RunOnce(const fuzz::FuzzInput& in, std::optional<std::size_t> output_fails_f
                                                             : platform::Heap::kProgramCapacity);
   testing_support::MemoryOutput output(output_fails_from);
   matchchk::CheckerState state;
-  const int exit_code = matchchk::RunMatchCheck({files, output, heap}, state);
+  testing_support::CutFiles cut_files(files, fuzz::ReadCuts(in));
+  const int exit_code = matchchk::RunMatchCheck({cut_files, output, heap}, state);
   return {exit_code, output.text(), state.TesterLength, Entries(state.Tester1),
           Entries(state.Tester2)};
 }

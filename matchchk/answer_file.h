@@ -9,21 +9,29 @@
 
 namespace matchchk {
 
-// What reading the answer file leaves for the driver.
+// How reading the answer file ended; the driver chooses its verdict line
+// and exit code from it.
+enum class AnswerReadOutcome : std::uint8_t {
+  kAccepted,   // read and of the right form: ready for checking
+  kNotOpened,  // the file could not be opened
+  kNoMemory,   // no room for the representations
+  kIoError,    // reading failed after the file was opened
+  kRejected,   // the content is not an answer of the right form
+};
+
+// What the answer file holds, as the reader fills it.
 struct AnswerFile {
   std::int32_t& ReportedLength;
   Representation& Answer1;
   Representation& Answer2;
-  bool& AnswerRejected;            // after a failure: the fault lies in the answer's content
-  std::int16_t& AnswerReadStatus;  // after a failure: 0 memory, 1 not opened, 2 read or form
 };
 
 // Reads and validates the answer file: the length, and unless it is 0 one
 // representation line per collection. At the first fault prints its one
-// line and gives false.
-bool ReadAnswerFile(TextIo& io, platform::Heap& heap, std::string_view file_name,
-                    const Collection& collection1, const Collection& collection2,
-                    const AnswerFile& answer);
+// line.
+AnswerReadOutcome ReadAnswerFile(TextIo& io, platform::Heap& heap, std::string_view file_name,
+                                 const Collection& collection1, const Collection& collection2,
+                                 const AnswerFile& answer);
 
 // The number of the first string of the collection equal to `word`, or -1.
 std::int16_t FindString(const Collection& collection, std::string_view word);

@@ -23,7 +23,7 @@ void WriteValueLine(TextIo& io, std::string_view label, std::int32_t value) {
 
 int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
   TextIo io(platform.files, platform.output);
-  io.WriteLine(std::string(56, '-'));
+  io.WriteLine(std::string(kSeparatorWidth, '-'));
   io.WriteLine("Reading input file...");
   // A broken input is the judge's fault and must not pass for an accepted
   // answer, hence not exit code 0.
@@ -32,12 +32,19 @@ int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
   }
 
   io.WriteLine("Reading output file...");
-  if (!ReadAnswerFile(
-          io, platform.heap, "MATCH.OUT", s.Collection1, s.Collection2,
-          {s.ReportedLength, s.Answer1, s.Answer2, s.AnswerRejected, s.AnswerReadStatus})) {
-    if (s.AnswerRejected)
+  s.AnswerOutcome = ReadAnswerFile(io, platform.heap, "MATCH.OUT", s.Collection1, s.Collection2,
+                                   {s.ReportedLength, s.Answer1, s.Answer2});
+  switch (s.AnswerOutcome) {
+    case AnswerReadOutcome::kAccepted:
+      break;
+    case AnswerReadOutcome::kRejected:
       io.WriteLine(kNotAcceptedLine);
-    return s.AnswerReadStatus == 2 ? kNotAccepted : kAnswerUnreadable;
+      return kNotAccepted;
+    case AnswerReadOutcome::kIoError:
+      return kNotAccepted;
+    case AnswerReadOutcome::kNotOpened:
+    case AnswerReadOutcome::kNoMemory:
+      return kAnswerUnreadable;
   }
   WriteValueLine(io, "The length of solution: ", s.ReportedLength);
 

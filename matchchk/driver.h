@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "matchchk/answer_file.h"
 #include "matchchk/types.h"
 #include "platform/platform.h"
 
@@ -14,12 +16,14 @@ struct CheckerState {
   std::int32_t ReportedLength = 0;
   Representation Answer1;
   Representation Answer2;
-  bool AnswerRejected = false;
+  AnswerReadOutcome AnswerOutcome = AnswerReadOutcome::kAccepted;
   Representation Tester1;
   Representation Tester2;
   std::int32_t TesterLength = 0;
-  std::int16_t AnswerReadStatus = 0;
 };
+
+// The report opens with a line of this many hyphens.
+constexpr std::size_t kSeparatorWidth = 56;
 
 // The exit codes of a run.
 enum ExitCode : int {

@@ -1,16 +1,31 @@
 #include "matchchk/text_io.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <optional>
+
+#include "platform/byte_scan.h"
 
 namespace matchchk {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 79;
-constexpr std::size_t kMaxTokenLength = 32;
+// A decimal digit that meets a value this large would push it past 32 bits.
+constexpr std::int64_t kDecimalOverflowFrom = 268435456;
+constexpr std::uint32_t kHexTopDigit = 0xF0000000u;
 
-bool IsBlank(int byte) {
-  return byte >= 0 && byte <= 32 && byte != kCtrlZ;
-}
+// What ReadInteger skips in front of a token: every byte up to the space
+// but Ctrl-Z.
+using Blank = platform::Except<platform::ByteRange<0, kSpace>, platform::OneByte<kCtrlZ>>;
+using TokenByte = platform::ByteRange<kSpace + 1, 255>;
+// Everything a line holds before its end.
+using LineByte =
+    platform::Except<platform::AnyByte,
+                     platform::AnyOf<platform::OneByte<kCr>, platform::OneByte<kCtrlZ>>>;
+using Letter = platform::ByteRange<'A', 'Z'>;
+using WhiteSpace = platform::AnyOf<platform::OneByte<kTab>, platform::OneByte<kLf>,
+                                   platform::OneByte<kCr>, platform::OneByte<kSpace>>;
 
 int HexDigit(unsigned char c) {
   if (c >= '0' && c <= '9')
@@ -45,7 +60,7 @@ std::optional<std::int32_t> ApplyIntegerRule(std::string_view text, std::size_t&
     std::uint32_t value = 0;
     for (; i < n; ++i) {
       int digit = HexDigit(static_cast<unsigned char>(text[i]));
-      if (digit < 0 || (value & 0xF0000000u) != 0)
+      if (digit < 0 || (value & kHexTopDigit) != 0)
         return fail_at(i);
       value = value << 4 | static_cast<std::uint32_t>(digit);
     }
@@ -56,13 +71,14 @@ std::optional<std::int32_t> ApplyIntegerRule(std::string_view text, std::size_t&
   std::int64_t value = 0;
   for (; i < n; ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < '0' || c > '9' || value >= 268435456)
+    if (c < '0' || c > '9' || value >= kDecimalOverflowFrom)
       return fail_at(i);
     value = value * 10 + (c - '0');
   }
   if (negative)
     value = -value;
-  if (value < INT32_MIN || value > INT32_MAX)
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max())
     return fail_at(n);
   return static_cast<std::int32_t>(value);
 }
@@ -81,11 +97,11 @@ IntegerText TextToInteger(std::string_view text) {
 }
 
 void TextIo::Fail(int code) {
-  io_status_ = static_cast<std::uint16_t>(code);
+  IoStatus = static_cast<std::uint16_t>(code);
 }
 
 bool TextIo::CanRead(TextReader& file) {
-  if (io_status_ != 0)
+  if (IoStatus != 0)
     return false;
   if (!file.Open) {
     Fail(kNotOpenForReading);
@@ -94,20 +110,43 @@ bool TextIo::CanRead(TextReader& file) {
   return true;
 }
 
-int TextIo::Peek(TextReader& file) {
-  if (file.Position == file.Filled) {
-    std::size_t got = 0;
-    int code = files_.Read(file.Handle, file.Buffer, sizeof file.Buffer, got);
-    if (code != 0) {
-      Fail(code);
-      return -1;
-    }
-    file.Position = 0;
-    file.Filled = got;
-    if (got == 0)
-      return -1;
+bool TextIo::Fill(TextReader& file) {
+  if (file.Position < file.Filled)
+    return true;
+  // A code pending within an operation comes from a read that failed under
+  // it; like the physical end, it ends the operation there.
+  if (IoStatus != 0)
+    return false;
+  std::size_t got = 0;
+  if (int code = FileSystem.Read(file.Handle, file.Buffer, sizeof file.Buffer, got); code != 0) {
+    Fail(code);
+    return false;
   }
-  return file.Buffer[file.Position];
+  file.Position = 0;
+  file.Filled = got;
+  return got != 0;
+}
+
+int TextIo::Peek(TextReader& file) {
+  return Fill(file) ? file.Buffer[file.Position] : -1;
+}
+
+template <typename Set>
+std::size_t TextIo::Pass(TextReader& file, std::size_t max_count, unsigned char* into) {
+  std::size_t passed = 0;
+  while (passed < max_count && Fill(file)) {
+    const unsigned char* from = file.Buffer + file.Position;
+    const unsigned char* limit = from + std::min(file.Filled - file.Position, max_count - passed);
+    const unsigned char* stop = platform::SkipBytesOf<Set>(from, limit);
+    const auto count = static_cast<std::size_t>(stop - from);
+    if (into != nullptr)
+      std::memcpy(into + passed, from, count);
+    passed += count;
+    file.Position += count;
+    if (stop != limit)
+      break;
+  }
+  return passed;
 }
 
 void TextIo::OpenForReading(TextReader& file, std::string_view name) {
@@ -115,7 +154,7 @@ void TextIo::OpenForReading(TextReader& file, std::string_view name) {
   if (file.Open)
     CloseFile(file);
   platform::Files::Handle handle = -1;
-  int code = files_.Open(file.Name, handle);
+  int code = FileSystem.Open(file.Name, handle);
   if (code != 0) {
     file.Open = false;
     Fail(code);
@@ -132,45 +171,31 @@ void TextIo::CloseFile(TextReader& file) {
     return;
   }
   file.Open = false;
-  if (int code = files_.Close(file.Handle); code != 0)
+  if (int code = FileSystem.Close(file.Handle); code != 0)
     Fail(code);
 }
 
 unsigned char TextIo::ReadChar(TextReader& file) {
-  if (!CanRead(file))
+  if (!CanRead(file) || !Fill(file))
     return kCtrlZ;
-  int byte = Peek(file);
-  if (byte < 0)
-    return kCtrlZ;
-  ++file.Position;
-  return static_cast<unsigned char>(byte);
+  return file.Buffer[file.Position++];
 }
 
 std::string TextIo::ReadString(TextReader& file, std::size_t max_count) {
-  std::string result;
   if (!CanRead(file))
-    return result;
-  while (result.size() < max_count) {
-    int byte = Peek(file);
-    if (byte < 0 || byte == kCr || byte == kCtrlZ)
-      break;
-    result += static_cast<char>(byte);
-    ++file.Position;
-  }
-  return result;
+    return {};
+  unsigned char bytes[kMaxStringCount];
+  const std::size_t count = Pass<LineByte>(file, std::min(max_count, kMaxStringCount), bytes);
+  return std::string(reinterpret_cast<const char*>(bytes), count);
 }
 
 void TextIo::SkipLine(TextReader& file) {
   if (!CanRead(file))
     return;
-  for (;;) {
-    int byte = Peek(file);
-    if (byte < 0 || byte == kCtrlZ)
-      return;
-    ++file.Position;
-    if (byte == kCr)
-      break;
-  }
+  Pass<LineByte>(file, std::numeric_limits<std::size_t>::max(), nullptr);
+  if (Peek(file) != kCr)
+    return;
+  ++file.Position;
   if (Peek(file) == kLf)
     ++file.Position;
 }
@@ -178,24 +203,18 @@ void TextIo::SkipLine(TextReader& file) {
 std::int32_t TextIo::ReadInteger(TextReader& file) {
   if (!CanRead(file))
     return 0;
-  int byte = Peek(file);
-  while (IsBlank(byte)) {
-    ++file.Position;
-    byte = Peek(file);
-  }
-  std::string token;
-  while (token.size() < kMaxTokenLength && byte >= 33) {
-    token += static_cast<char>(byte);
-    ++file.Position;
-    byte = token.size() < kMaxTokenLength ? Peek(file) : -1;
-  }
-  if (token.empty())
+  Pass<Blank>(file, std::numeric_limits<std::size_t>::max(), nullptr);
+  unsigned char token[kMaxTokenLength];
+  const std::size_t length = Pass<TokenByte>(file, kMaxTokenLength, token);
+  if (length == 0)
     return 0;
   std::size_t stop = 0;
-  if (std::optional<std::int32_t> value = ApplyIntegerRule(token, stop))
+  if (std::optional<std::int32_t> value =
+          ApplyIntegerRule({reinterpret_cast<const char*>(token), length}, stop)) {
     return *value;
+  }
   // A read that failed under the token has stored its own code, which stays.
-  if (io_status_ == 0)
+  if (IoStatus == 0)
     Fail(kInvalidNumber);
   return 0;
 }
@@ -214,16 +233,27 @@ bool TextIo::AtFileEnd(TextReader& file) {
   return byte < 0 || byte == kCtrlZ;
 }
 
+std::size_t TextIo::ReadLetters(TextReader& file, unsigned char* letters, std::size_t max_count) {
+  if (!CanRead(file))
+    return 0;
+  return Pass<Letter>(file, max_count, letters);
+}
+
+void TextIo::SkipWhiteSpace(TextReader& file) {
+  if (CanRead(file))
+    Pass<WhiteSpace>(file, std::numeric_limits<std::size_t>::max(), nullptr);
+}
+
 std::uint16_t TextIo::TakeIoStatus() {
-  std::uint16_t code = io_status_;
-  io_status_ = 0;
+  std::uint16_t code = IoStatus;
+  IoStatus = 0;
   return code;
 }
 
 void TextIo::WriteText(std::string_view text) {
-  if (io_status_ != 0)
+  if (IoStatus != 0)
     return;
-  int code = output_.Write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+  int code = Report.Write(reinterpret_cast<const unsigned char*>(text.data()), text.size());
   if (code != 0)
     Fail(code);
 }

@@ -10,19 +10,28 @@
 
 namespace matchchk {
 
+constexpr unsigned char kTab = 9;
 constexpr unsigned char kLf = 10;
 constexpr unsigned char kCr = 13;
 constexpr unsigned char kCtrlZ = 26;
+constexpr unsigned char kSpace = 32;
 
 // One text file being read. Reading goes through a fixed buffer, so a file
-// of any size costs the same memory.
-struct TextReader {
+// of any size costs the same memory; only TextIo looks inside.
+class TextReader {
+ public:
+  // The name as it was kept when the file was opened.
+  const std::string& KeptName() const { return Name; }
+
+ private:
+  friend class TextIo;
+
   std::string Name;
   bool Open = false;
   platform::Files::Handle Handle = -1;
-  unsigned char Buffer[4096];
   std::size_t Position = 0;  // of the next unread byte within Buffer
   std::size_t Filled = 0;
+  unsigned char Buffer[platform::kReadBufferSize];
 };
 
 struct IntegerText {
@@ -34,13 +43,22 @@ struct IntegerText {
 // its report. One pending code, IoStatus, serves all files and the report:
 // while it is not 0 every read, test and write does nothing and gives its
 // empty result, until TakeIoStatus collects it.
+//
+// Runs of bytes are passed a buffer at a time, with the outcome of reading
+// them one by one: a read that fails stores its code and ends the run there
+// as the physical end would, and nothing is read past a limit once it is
+// reached.
 class TextIo {
  public:
   static constexpr std::uint16_t kNotOpen = 103;
   static constexpr std::uint16_t kNotOpenForReading = 104;
   static constexpr std::uint16_t kInvalidNumber = 106;
+  // The most bytes of one token that ReadInteger collects.
+  static constexpr std::size_t kMaxTokenLength = 32;
+  // The most that ReadString takes at once.
+  static constexpr std::size_t kMaxStringCount = 255;
 
-  TextIo(platform::Files& files, platform::Output& output) : files_(files), output_(output) {}
+  TextIo(platform::Files& files, platform::Output& output) : FileSystem(files), Report(output) {}
 
   void OpenForReading(TextReader& file, std::string_view name);
   void CloseFile(TextReader& file);
@@ -52,6 +70,12 @@ class TextIo {
   bool AtFileEnd(TextReader& file);
   std::uint16_t TakeIoStatus();
 
+  // Up to `max_count` capital letters 'A' to 'Z' into `letters`; gives how
+  // many. What ReadChar would give one by one while they last.
+  std::size_t ReadLetters(TextReader& file, unsigned char* letters, std::size_t max_count);
+  // Moves past TAB, LF, CR and space, the bytes that may end an answer.
+  void SkipWhiteSpace(TextReader& file);
+
   void WriteText(std::string_view text);
   void WriteInteger(std::int32_t value);
   void EndOutputLine();
@@ -60,14 +84,20 @@ class TextIo {
 
  private:
   bool CanRead(TextReader& file);
-  // The next byte without consuming it, or -1 at the physical end; a failed
-  // read stores its code and counts as the physical end.
+  // True when a byte is buffered, reading more when none is; false at the
+  // physical end and once a code is pending (a failed read stores its own).
+  bool Fill(TextReader& file);
+  // The next byte without consuming it, or -1 where Fill gives false.
   int Peek(TextReader& file);
+  // Moves past the bytes of `Set` that follow, at most `max_count`, copying
+  // them to `into` unless it is null; gives how many.
+  template <typename Set>
+  std::size_t Pass(TextReader& file, std::size_t max_count, unsigned char* into);
   void Fail(int code);
 
-  platform::Files& files_;
-  platform::Output& output_;
-  std::uint16_t io_status_ = 0;
+  platform::Files& FileSystem;
+  platform::Output& Report;
+  std::uint16_t IoStatus = 0;
 };
 
 // Converts a whole text: leading spaces are skipped, then the integer text

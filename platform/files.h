@@ -6,6 +6,10 @@
 
 namespace platform {
 
+// What the checkers ask for in one read, into one fixed buffer per file: a
+// file of any size costs the same memory, and a gigabyte takes 8192 reads.
+inline constexpr std::size_t kReadBufferSize = 128 * 1024;
+
 // Opening and reading files by name. Every call returns 0 or a nonzero
 // operating-system error code; a result is an out-parameter.
 class Files {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "tests/support/run_checker.h"
 
 namespace {
@@ -98,6 +99,7 @@ struct Case {
   std::vector<Entry> entries;
   std::string output;
   int exit_code;
+  testing_support::Stdout stdout_mode = testing_support::Stdout::kPipe;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -108,6 +110,12 @@ std::vector<Case> Cases() {
   std::vector<Case> cases = {
       // The main paths.
       {"Correct", {In(kPairInput), Out("2\n1 2\n")}, kCorrect, 1},
+      // Standard output redirected to a file gets the line.
+      {"CorrectIntoARegularFile",
+       {In(kPairInput), Out("2\n1 2\n")},
+       kCorrect,
+       1,
+       testing_support::Stdout::kRegularFile},
       {"OneCourseMissesARequirement", {In(kPairInput), Out("1\n1\n")}, kNotFulfilled, 102},
       {"SingleCourseCovers", {In(kTrioInput), Out("1\n1\n")}, kCorrect, 1},
       {"RepeatedCourse", {In(kTrioInput), Out("2\n1 1\n")}, kCorrect, 1},
@@ -289,7 +297,8 @@ std::vector<Case> Cases() {
 
   // The file is read in pieces; a number, its sign and a CR inside it may
   // sit on any side of a piece's end.
-  for (int size : {512, 1024, 4096, 8192, 65536}) {
+  constexpr int kBuffer = static_cast<int>(platform::kReadBufferSize);
+  for (int size : {512, 1024, 4096, 8192, 65536, kBuffer, 2 * kBuffer}) {
     for (int pad = size - 6; pad <= size + 1; ++pad) {
       cases.push_back({"SplitNumberAt" + std::to_string(pad),
                        {In(kPairInput), Out(std::string(pad, ' ') + "+6\r5538 1\r 2")},
@@ -297,11 +306,13 @@ std::vector<Case> Cases() {
                        1});
     }
   }
-  for (int pad = 4092; pad <= 4096; ++pad) {
-    cases.push_back({"CtrlZAt" + std::to_string(pad),
-                     {In(kPairInput), Out(std::string(pad, '\n') + "2 1\x1a 2")},
-                     kIntegerExpected,
-                     102});
+  for (int size : {4096, kBuffer}) {
+    for (int pad = size - 4; pad <= size; ++pad) {
+      cases.push_back({"CtrlZAt" + std::to_string(pad),
+                       {In(kPairInput), Out(std::string(pad, '\n') + "2 1\x1a 2")},
+                       kIntegerExpected,
+                       102});
+    }
   }
   return cases;
 }
@@ -310,7 +321,7 @@ class CoverChkEndToEnd : public testing::TestWithParam<Case> {};
 
 TEST_P(CoverChkEndToEnd, PrintsVerdictAndExitCode) {
   const Case& c = GetParam();
-  RunResult result = RunChecker(COVERCHK_BINARY, c.entries);
+  RunResult result = RunChecker(COVERCHK_BINARY, c.entries, {c.stdout_mode});
   ASSERT_FALSE(result.timed_out);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.output, c.output);

@@ -1,8 +1,9 @@
 // The answer file reader: its failure table and edge cases end
 // to end on the real binary, each case also in process with the
-// AnswerRejected and AnswerReadStatus it leaves; in process the outcomes
-// that need a small heap or a failing read.
+// outcome it leaves; in process the outcomes that need a small heap or a
+// failing read.
 #include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,8 +69,7 @@ struct Case {
   std::optional<std::string> answer;  // nothing: no "MATCH.OUT"
   std::string tail;                   // the report after "Reading output file..."
   int exit_code;
-  bool rejected;        // AnswerRejected as the reader leaves it
-  std::int16_t status;  // AnswerReadStatus as the reader leaves it
+  matchchk::AnswerReadOutcome outcome;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -78,12 +78,12 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 Case Reject(const char* name, const std::string& input, const std::string& answer,
             const std::string& message) {
-  return {name, input, answer, Rejected(message), 102, true, 2};
+  return {name, input, answer, Rejected(message), 102, matchchk::AnswerReadOutcome::kRejected};
 }
 
 Case Accept(const char* name, const std::string& input, const std::string& answer,
             const std::string& tail, int exit_code = 0) {
-  return {name, input, answer, tail, exit_code, false, 0};
+  return {name, input, answer, tail, exit_code, matchchk::AnswerReadOutcome::kAccepted};
 }
 
 const char* const kWrongLength = "Wrong length of shortest string!";
@@ -95,7 +95,7 @@ const char* const kTooMany = "Too many strings in representation!";
 const char* const kTrash = "Trash in the end of file!";
 
 const std::vector<Case> kCases = {
-    {"Missing", kWorked, std::nullopt, kIoError, 103, false, 1},
+    {"Missing", kWorked, std::nullopt, kIoError, 103, matchchk::AnswerReadOutcome::kNotOpened},
     // The length text.
     Reject("EmptyFile", kWorked, "", kWrongLength),
     Reject("ZeroThenSpace", kDisjoint, "0 ", kWrongLength),
@@ -229,7 +229,7 @@ TEST_P(AnswerFileCase, EndToEnd) {
   EXPECT_EQ(result.signal, 0);
 }
 
-TEST_P(AnswerFileCase, InProcessLeavesRejectedAndStatus) {
+TEST_P(AnswerFileCase, InProcessLeavesItsOutcome) {
   const Case& c = GetParam();
   InProcessRun run;
   run.files.Add("match.in", c.input);
@@ -237,8 +237,7 @@ TEST_P(AnswerFileCase, InProcessLeavesRejectedAndStatus) {
     run.files.Add("MATCH.OUT", *c.answer);
   EXPECT_EQ(run.Run(), c.exit_code);
   EXPECT_EQ(run.output.text(), kAnswerHead + c.tail);
-  EXPECT_EQ(run.state.AnswerRejected, c.rejected);
-  EXPECT_EQ(run.state.AnswerReadStatus, c.status);
+  EXPECT_EQ(run.state.AnswerOutcome, c.outcome);
   // Both blocks are taken before the file is opened, whatever follows.
   EXPECT_NE(run.state.Answer1.Entries, nullptr);
   EXPECT_NE(run.state.Answer2.Entries, nullptr);
@@ -306,8 +305,7 @@ TEST_P(AnswerFileMemory, ReportsOutOfMemoryBeforeOpening) {
     run.files.Add("MATCH.OUT", Dos("3\nAB+D\nA+BD\n"));
   EXPECT_EQ(run.Run(), 103);
   EXPECT_EQ(run.output.text(), kAnswerHead + reading_test::kOutOfMemory);
-  EXPECT_FALSE(run.state.AnswerRejected);
-  EXPECT_EQ(run.state.AnswerReadStatus, 0);
+  EXPECT_EQ(run.state.AnswerOutcome, matchchk::AnswerReadOutcome::kNoMemory);
   EXPECT_EQ(run.state.Answer1.Entries != nullptr, s.first_block_taken);
   EXPECT_EQ(run.state.Answer2.Entries, nullptr);
   EXPECT_EQ(run.files.open_count("MATCH.OUT"), 0);
@@ -356,8 +354,7 @@ TEST_P(AnswerFileReadFailure, IsAnIoErrorWithoutVerdict) {
   run.files.Add("MATCH.OUT", f.answer, f.fail_at);
   EXPECT_EQ(run.Run(), 102);
   EXPECT_EQ(run.output.text(), kAnswerHead + kIoError);
-  EXPECT_FALSE(run.state.AnswerRejected);
-  EXPECT_EQ(run.state.AnswerReadStatus, 2);
+  EXPECT_EQ(run.state.AnswerOutcome, matchchk::AnswerReadOutcome::kIoError);
 }
 
 const std::string kWorkedAnswer = Dos("3\nAB+D\nA+BD\n");  // 15 bytes

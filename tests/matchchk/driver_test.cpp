@@ -34,6 +34,7 @@ struct End {
   std::vector<Entry> entries;
   std::string report;
   int exit_code;
+  testing_support::Stdout stdout_mode = testing_support::Stdout::kPipe;
 };
 
 void PrintTo(const End& e, std::ostream* os) {
@@ -84,13 +85,20 @@ const std::vector<End> kEnds = {
     {"Accepted", {{"match.in", kWorked}, {"MATCH.OUT", kWorkedAnswer}}, kAcceptedThree, 0},
     // Names on disk in another case are found.
     {"NamesInOtherCase", {{"MATCH.IN", kWorked}, {"match.out", kWorkedAnswer}}, kAcceptedThree, 0},
+    // Standard output redirected to a file gets the whole report.
+    {"AcceptedIntoARegularFile",
+     {{"match.in", kWorked}, {"MATCH.OUT", kWorkedAnswer}},
+     kAcceptedThree,
+     0,
+     testing_support::Stdout::kRegularFile},
 };
 
 class DriverEnd : public testing::TestWithParam<End> {};
 
 TEST_P(DriverEnd, ReportsAndExits) {
   const End& e = GetParam();
-  const testing_support::RunResult result = testing_support::RunChecker(MATCHCHK_BINARY, e.entries);
+  const testing_support::RunResult result =
+      testing_support::RunChecker(MATCHCHK_BINARY, e.entries, {e.stdout_mode});
   EXPECT_EQ(result.output, e.report);
   EXPECT_EQ(result.exit_code, e.exit_code);
   EXPECT_EQ(result.signal, 0);
@@ -169,8 +177,7 @@ TEST(DriverState, StartsEmptyAndKeepsWhatTheReadersFilled) {
   EXPECT_EQ(run.state.Collection1.Strings, nullptr);
   EXPECT_EQ(run.state.ReportedLength, 0);
   EXPECT_EQ(run.state.Answer1.Entries, nullptr);
-  EXPECT_FALSE(run.state.AnswerRejected);
-  EXPECT_EQ(run.state.AnswerReadStatus, 0);
+  EXPECT_EQ(run.state.AnswerOutcome, matchchk::AnswerReadOutcome::kAccepted);
   EXPECT_EQ(run.state.TesterLength, 0);
   run.files.Add("match.in", kWorked);
   run.files.Add("MATCH.OUT", kWorkedAnswer);

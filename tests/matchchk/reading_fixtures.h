@@ -13,7 +13,8 @@
 namespace reading_test {
 
 inline const std::string kCrLf = "\r\n";
-inline const std::string kInputHead = std::string(56, '-') + "\r\nReading input file...\r\n";
+inline const std::string kInputHead =
+    std::string(matchchk::kSeparatorWidth, '-') + "\r\nReading input file...\r\n";
 inline const std::string kAnswerHead = kInputHead + "Reading output file...\r\n";
 inline const std::string kNotAccepted = "RESULT: Solution NOT accepted!\r\n";
 inline const std::string kIoError = "ERROR: I/O error occured!\r\n";

@@ -45,6 +45,8 @@ const std::vector<Fault> kFaults = {
     {"CountAboveInt32", Dos("2147483648\n"), kIoError},
     {"CountBelowInt32", Dos("-2147483649\n"), kIoError},
     {"LoneSign", Dos("-\n"), kIoError},
+    // Byte 33, the lowest that is no blank, is a token of its own.
+    {"ExclamationMarkAlone", "!", kIoError},
     {"SecondCountInvalid", Dos("1\nA\n1;\nB\n"), kIoError},
     // The count's value.
     {"Count101", Dos("101\n"), kSizeWrong},

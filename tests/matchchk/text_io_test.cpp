@@ -343,7 +343,7 @@ TEST(TextIoFile, LargerThanTheBufferReadsEveryByteInOrder) {
 TEST(TextIoFile, SplitsAtTheBufferBoundary) {
   // A CR at the last byte of the first buffer and its LF at the first byte
   // of the second; then a token across the end of the second buffer.
-  const std::size_t buffer = sizeof(TextReader::Buffer);
+  const std::size_t buffer = platform::kReadBufferSize;
   std::string bytes = std::string(buffer - 1, 'A') + "\r\n" + std::string(buffer - 3, ' ');
   ASSERT_EQ(bytes.size(), 2 * buffer - 2);
   bytes += "-1234 " + std::string(10, 'B') + "\r\n";
@@ -444,7 +444,7 @@ TEST(TextIoFile, KeepsTheFirst79CharactersOfTheName) {
   TextReader file;
   io.OpenForReading(file, name79 + "extra");
   EXPECT_EQ(io.TakeIoStatus(), 0);
-  EXPECT_EQ(file.Name, name79);
+  EXPECT_EQ(file.KeptName(), name79);
   EXPECT_EQ(io.ReadChar(file), 'X');
 }
 

@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 extern char** environ;
@@ -72,7 +75,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // Child side: never returns.
 [[noreturn]] void Exec(char* const* argv, char* const* envp, const RunOptions& options,
-                       const Pipe& in, const Pipe& out, const Pipe& err) {
+                       const Pipe& in, const Pipe& out, const Pipe& err, int file_out) {
   if (options.stdin_bytes)
     dup2(in.read_end, STDIN_FILENO);
   else
@@ -87,6 +90,9 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     case Stdout::kPipe:
     case Stdout::kBrokenPipe:
       dup2(out.write_end, STDOUT_FILENO);
+      break;
+    case Stdout::kRegularFile:
+      dup2(file_out, STDOUT_FILENO);
       break;
   }
   if (options.capture_stderr)
@@ -193,12 +199,20 @@ RunResult RunProcess(const std::string& binary, const std::vector<std::string>& 
       (options.capture_stderr && !MakePipe(err))) {
     result.failure = std::string("pipe: ") + std::strerror(errno);
   }
+  std::string file_out_path;
+  int file_out = -1;
+  if (options.stdout_mode == Stdout::kRegularFile) {
+    file_out_path = (std::filesystem::temp_directory_path() / "stdout-XXXXXX").string();
+    file_out = mkostemp(file_out_path.data(), O_CLOEXEC);
+    if (file_out < 0)
+      result.failure = std::string("mkostemp: ") + std::strerror(errno);
+  }
   // With no reader before the child starts, its first write fails.
   if (options.stdout_mode == Stdout::kBrokenPipe)
     CloseFd(out.read_end);
   const pid_t pid = result.failure.empty() ? fork() : -1;
   if (pid == 0)
-    Exec(argv.data(), envp.data(), options, in, out, err);
+    Exec(argv.data(), envp.data(), options, in, out, err, file_out);
   if (pid < 0 && result.failure.empty())
     result.failure = std::string("fork: ") + std::strerror(errno);
   CloseFd(in.read_end);
@@ -216,6 +230,13 @@ RunResult RunProcess(const std::string& binary, const std::vector<std::string>& 
   ClosePipe(err);
   if (pid > 0)
     Reap(pid, deadline, result);
+  if (file_out >= 0) {
+    close(file_out);
+    std::ifstream written(file_out_path, std::ios::binary);
+    result.output.assign(std::istreambuf_iterator<char>(written), {});
+    std::error_code ignored;
+    std::filesystem::remove(file_out_path, ignored);
+  }
   if (result.timed_out)
     result.failure = "killed after " + std::to_string(options.timeout_seconds) + " s";
   if (!result.failure.empty())

@@ -7,8 +7,9 @@
 namespace testing_support {
 
 // Where the child's standard output goes: a pipe the test reads, closed,
-// /dev/full, or a pipe whose reader has gone.
-enum class Stdout { kPipe, kClosed, kDevFull, kBrokenPipe };
+// /dev/full, a pipe whose reader has gone, or a regular file whose
+// contents become the output once the child has ended.
+enum class Stdout { kPipe, kClosed, kDevFull, kBrokenPipe, kRegularFile };
 
 struct RunOptions {
   Stdout stdout_mode = Stdout::kPipe;

@@ -1,0 +1,75 @@
+#pragma once
+
+// Scans over a run of bytes, sixteen at a time where SSE2 is there (every
+// x86-64 has it) and one at a time elsewhere. A set of bytes is a type
+// with `Has(byte)` and, for SSE2, `Lanes(v)`: 0xFF in each lane of `v`
+// that holds a byte of the set.
+
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+
+// The bytes from kLow to kHigh.
+template <unsigned char kLow, unsigned char kHigh>
+struct ByteRange {
+  static bool Has(unsigned char c) {
+    return static_cast<unsigned char>(c - kLow) <= static_cast<unsigned char>(kHigh - kLow);
+  }
+#if defined(__SSE2__)
+  static __m128i Lanes(__m128i v) {
+    const __m128i offset = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(kLow)));
+    const __m128i width = _mm_set1_epi8(static_cast<char>(kHigh - kLow));
+    return _mm_cmpeq_epi8(_mm_min_epu8(offset, width), offset);
+  }
+#endif
+};
+
+template <unsigned char kByte>
+using OneByte = ByteRange<kByte, kByte>;
+
+// The bytes of any of the sets.
+template <typename... Sets>
+struct AnyOf {
+  static bool Has(unsigned char c) { return (Sets::Has(c) || ...); }
+#if defined(__SSE2__)
+  static __m128i Lanes(__m128i v) {
+    return (Sets::Lanes(v) | ...);
+  }
+#endif
+};
+
+// The bytes of `Set` that are not in `Excluded`.
+template <typename Set, typename Excluded>
+struct Except {
+  static bool Has(unsigned char c) { return Set::Has(c) && !Excluded::Has(c); }
+#if defined(__SSE2__)
+  static __m128i Lanes(__m128i v) {
+    return _mm_andnot_si128(Excluded::Lanes(v), Set::Lanes(v));
+  }
+#endif
+};
+
+using AnyByte = ByteRange<0, 255>;
+
+// The first byte from `begin` on that is not in `Set`, or `end`.
+template <typename Set>
+const unsigned char* SkipBytesOf(const unsigned char* begin, const unsigned char* end) {
+  const unsigned char* p = begin;
+#if defined(__SSE2__)
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(Set::Lanes(v))) & 0xFFFFu;
+    if (outside != 0)
+      return p + __builtin_ctz(outside);
+  }
+#endif
+  while (p != end && Set::Has(*p))
+    ++p;
+  return p;
+}
+
+}  // namespace platform
