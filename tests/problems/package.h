@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct Submission {
   const char* name;  // "accepted/greedy"
   const char* binary;
 };
+
+inline void PrintTo(const Submission& s, std::ostream* out) {
+  *out << s.task << " " << s.name;
+}
 
 inline constexpr Submission kSubmissions[] = {
 #include "submissions.inc"

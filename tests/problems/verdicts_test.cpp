@@ -45,10 +45,6 @@ TEST(Packages, AnswerFilesAreAcceptedAndUseLf) {
   }
 }
 
-void PrintTo(const Submission& s, std::ostream* out) {
-  *out << s.task << " " << s.name;
-}
-
 class SubmissionVerdicts : public ::testing::TestWithParam<Submission> {};
 
 // What a judge requires of a package: an accepted submission passes every
