@@ -37,18 +37,14 @@ endif()
 set(executable FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)
 file(COPY "${JUDGEADAPT}" "${CHECKER}" DESTINATION "${validator}" ${executable})
-file(WRITE "${package}/build.tmp"
+file(WRITE "${validator}/build"
   "#!/bin/sh\n"
   "cd \"$(dirname \"$0\")\" && chmod 755 judgeadapt ${checker_name} run\n")
-file(WRITE "${package}/run.tmp"
+file(WRITE "${validator}/run"
   "#!/bin/sh\n"
   "d=$(dirname \"$0\")\n"
   "exec \"$d/judgeadapt\" kattis \"$d/${checker_name}\" \"$@\"\n")
-foreach(script build run)
-  file(COPY_FILE "${package}/${script}.tmp" "${validator}/${script}")
-  file(REMOVE "${package}/${script}.tmp")
-  file(CHMOD "${validator}/${script}" ${executable})
-endforeach()
+file(CHMOD "${validator}/build" "${validator}/run" ${executable})
 
 file(GLOB_RECURSE entries RELATIVE "${package}" "${package}/*")
 list(SORT entries)

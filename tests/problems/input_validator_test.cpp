@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "tests/matchsolve/run_process.h"
@@ -62,8 +63,20 @@ void PrintTo(const InputCase& c, std::ostream* out) {
 
 class InputValidatorCase : public ::testing::TestWithParam<InputCase> {};
 
+// An accepted input must also be one on which the checker judges an answer
+// ("0" here) instead of finding the judge's files at fault.
 TEST_P(InputValidatorCase, GivesItsVerdict) {
-  EXPECT_EQ(ValidateInput(GetParam().task, GetParam().bytes), GetParam().verdict);
+  const InputCase& c = GetParam();
+  EXPECT_EQ(ValidateInput(c.task, c.bytes), c.verdict);
+  if (c.verdict == kAccepted) {
+    ScratchDir dir;
+    const fs::path input = dir.path() / "case.in";
+    std::ofstream(input, std::ios::binary) << c.bytes;
+    const Verdict verdict = Validate(ValidatorDir(PackageDir(c.task), c.task), input, "0\n");
+    EXPECT_TRUE(verdict.exit_code == kAccepted || verdict.exit_code == kRejected)
+        << verdict.exit_code << "\n"
+        << verdict.message;
+  }
 }
 
 const std::string kPair = "2 3\n1 0 1\n0 1 1\n";
