@@ -26,7 +26,7 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS := 60
 FUZZ_PROCESSES := 1
 
-.PHONY: demo test configure build san-configure san-build bench fuzz
+.PHONY: demo test configure build san-configure san-build bench fuzz packages
 
 configure:
 	cmake --preset default $(CHECK_FLAGS)
@@ -36,6 +36,11 @@ build: configure
 
 demo: build
 	examples/run-demo $(BUILD)
+
+# Problem packages for both tasks in $(BUILD)/packages; see "Problem
+# packages" in the README.
+packages: configure
+	cmake --build $(BUILD) -j --target packages
 
 san-configure:
 	cmake --preset sanitized -DCMAKE_CXX_COMPILER=$(SAN_CXX) $(CHECK_FLAGS)

@@ -1,0 +1,155 @@
+// The packages' own validator, run as the judges run it, on the answer
+// files, on every submission's output, and on the output forms the
+// statements promise or refuse.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/problems/package.h"
+
+namespace problems_test {
+namespace {
+
+fs::path Validator(const std::string& task) {
+  return ValidatorDir(PackageDir(task), task);
+}
+
+TEST(Packages, InputsHaveCrLfLineEnds) {
+  for (const char* task : kTasks) {
+    for (const fs::path& input : Inputs(task)) {
+      const std::string bytes = ReadFile(input);
+      bool crlf = bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n";
+      for (std::size_t at = bytes.find('\n'); at != std::string::npos;
+           at = bytes.find('\n', at + 1))
+        crlf = crlf && at > 0 && bytes[at - 1] == '\r';
+      EXPECT_TRUE(crlf) << task << " " << CaseName(input);
+    }
+  }
+}
+
+// A judge runs the validator on each answer file as if a contestant had
+// written it; the answers have LF line ends, as judges expect.
+TEST(Packages, AnswerFilesAreAcceptedAndUseLf) {
+  for (const char* task : kTasks) {
+    for (const fs::path& input : Inputs(task)) {
+      fs::path answer = input;
+      answer.replace_extension(".ans");
+      const std::string bytes = ReadFile(answer);
+      EXPECT_EQ(bytes.find('\r'), std::string::npos) << task << " " << CaseName(input);
+      EXPECT_TRUE(!bytes.empty() && bytes.back() == '\n') << task << " " << CaseName(input);
+      const Verdict verdict = Validate(Validator(task), input, bytes);
+      EXPECT_EQ(verdict.exit_code, kAccepted) << task << " " << CaseName(input) << "\n"
+                                              << verdict.message;
+    }
+  }
+}
+
+class SubmissionVerdicts : public ::testing::TestWithParam<Submission> {};
+
+// What a judge requires of a package: an accepted submission passes every
+// case; a wrong answer fails at least one and is never a judge error.
+TEST_P(SubmissionVerdicts, MatchTheirFolder) {
+  const Submission& s = GetParam();
+  const bool accepted = std::string(s.name).starts_with("accepted/");
+  int rejected = 0;
+  for (const fs::path& input : Inputs(s.task)) {
+    const Verdict verdict = Validate(Validator(s.task), input, OutputOf(s.binary, input));
+    if (accepted || verdict.exit_code != kRejected) {
+      EXPECT_EQ(verdict.exit_code, kAccepted) << CaseName(input) << "\n" << verdict.message;
+    }
+    rejected += verdict.exit_code == kRejected;
+  }
+  if (!accepted) {
+    EXPECT_GT(rejected, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SubmissionVerdicts, ::testing::ValuesIn(kSubmissions),
+                         [](const auto& info) {
+                           std::string name = std::string(info.param.task) + "_" + info.param.name;
+                           for (char& c : name)
+                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+// Each wrong answer fails for the reason it was written for.
+struct Expected {
+  const char* name;
+  const char* task;
+  const char* submission;
+  const char* test_case;
+  const char* message;  // the checker's line that tells why
+};
+
+void PrintTo(const Expected& e, std::ostream* out) {
+  *out << e.name;
+}
+
+class WrongAnswer : public ::testing::TestWithParam<Expected> {};
+
+TEST_P(WrongAnswer, IsRejectedForItsFault) {
+  const Expected& e = GetParam();
+  const Submission* submission = nullptr;
+  for (const Submission& s : kSubmissions)
+    if (std::string(s.task) == e.task && std::string(s.name) == e.submission)
+      submission = &s;
+  ASSERT_NE(submission, nullptr);
+  const fs::path input = PackageDir(e.task) / "data" / (std::string(e.test_case) + ".in");
+  const Verdict verdict = Validate(Validator(e.task), input, OutputOf(submission->binary, input));
+  EXPECT_EQ(verdict.exit_code, kRejected);
+  EXPECT_NE(verdict.message.find(e.message), std::string::npos) << verdict.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongAnswer,
+    ::testing::Values(
+        Expected{"FirstCourseOnly", "lazy", "wrong_answer/first_course_only", "sample/1",
+                 "Requirement not fullfilled!"},
+        Expected{"ZeroBased", "lazy", "wrong_answer/zero_based", "secret/01-smallest",
+                 "Incorrect course number!"},
+        Expected{"NoCount", "lazy", "wrong_answer/no_count", "secret/02-no-courses",
+                 "Integer number expected!"},
+        Expected{"FewestPieces", "match", "wrong_answer/fewest_pieces",
+                 "secret/11-fewest-pieces-not-shortest",
+                 "The length of solution: 50\nVerifying the solution...\nSolving the "
+                 "task...\nTester's solution's length: 2\n"
+                 "RESULT: Solution NOT accepted!"},
+        Expected{"WholeStringTooLong", "match", "wrong_answer/whole_string",
+                 "secret/09-long-answer", "ERROR: String in representation does not exist!"},
+        Expected{"WholeStringMissed", "match", "wrong_answer/whole_string", "sample/1",
+                 "The length of solution: 0\nSolving the task...\nTester's solution's length: 3\n"
+                 "RESULT: Solution NOT accepted!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The line ends the match statement allows and the ones it refuses.
+struct OutputForm {
+  const char* name;
+  std::string output;
+  int verdict;
+};
+
+void PrintTo(const OutputForm& f, std::ostream* out) {
+  *out << f.name;
+}
+
+class MatchOutputForm : public ::testing::TestWithParam<OutputForm> {};
+
+TEST_P(MatchOutputForm, GivesItsVerdict) {
+  const fs::path input = PackageDir("match") / "data" / "sample" / "1.in";
+  const Verdict verdict = Validate(Validator("match"), input, GetParam().output);
+  EXPECT_EQ(verdict.exit_code, GetParam().verdict) << verdict.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MatchOutputForm,
+    ::testing::Values(OutputForm{"Lf", "3\nAB+D\nA+BD\n", kAccepted},
+                      OutputForm{"CrLf", "3\r\nAB+D\r\nA+BD\r\n", kAccepted},
+                      OutputForm{"NoLastLineEnd", "3\nAB+D\nA+BD", kAccepted},
+                      OutputForm{"CrOnly", "3\rAB+D\rA+BD\r", kRejected},
+                      OutputForm{"SpaceAfterLength", "3 \nAB+D\nA+BD\n", kRejected},
+                      OutputForm{"SpacedPlus", "3\nAB + D\nA + BD\n", kRejected}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace problems_test
