@@ -1,7 +1,7 @@
 // Times each checker, as a whole process, against `cat` of the same two
 // files (or, for the start-up, against a program that does nothing):
 // alternating runs, the median of the per-pair ratios; and the checker's
-// peak memory, taken by bench_peak beside this program. The large files are
+// peak memory, taken by peak_memory. The large files are
 // written one case at a time and deleted after it, so that at most 256 MiB
 // of them is on disk.
 //
@@ -232,7 +232,7 @@ bool Measure(const Case& c, const std::string& folder, const std::string& checke
   const std::vector<std::string> cat_args =
       c.against_nothing ? std::vector<std::string>{tools + "/bench_nothing"}
                         : std::vector<std::string>{"cat", c.files[0], c.files[1]};
-  const std::string peak_tool = tools + "/bench_peak";
+  const std::string peak_tool = PEAK_MEMORY_BINARY;
   for (int i = 0; i < kWarmUps; ++i) {
     Spawn(folder, checker_args);
     Spawn(folder, cat_args);

@@ -361,8 +361,8 @@ TEST(CoverChkLargeFile, HundredMebibytesOfBlanksInBoundedMemory) {
     file << "1 0 1\n0 1 1\n";
     ASSERT_TRUE(file.good());
   }
-  RunResult result =
-      RunChecker(COVERCHK_BINARY, {Symlink("lazy.in", big.string()), Out("2 1 2")}, {});
+  RunResult result = RunChecker(COVERCHK_BINARY, {Symlink("lazy.in", big.string()), Out("2 1 2")},
+                                {.measure_peak_memory = true});
   fs::remove(big);
   EXPECT_EQ(result.output, kCorrect);
   EXPECT_EQ(result.exit_code, 1);

@@ -9,8 +9,9 @@ using testing_support::Entry;
 using testing_support::Stdout;
 
 void ExpectOutcome(const std::string& binary, const Case& c) {
-  testing_support::RunResult result =
-      testing_support::RunChecker(binary, c.entries, {c.stdout_mode, c.timeout_seconds});
+  testing_support::RunOptions options{c.stdout_mode, c.timeout_seconds};
+  options.measure_peak_memory = true;
+  testing_support::RunResult result = testing_support::RunChecker(binary, c.entries, options);
   ASSERT_FALSE(result.timed_out);
   EXPECT_EQ(result.signal, 0);
   EXPECT_EQ(result.exit_code, c.exit_code);

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +71,21 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     pointers.push_back(s.data());
   pointers.push_back(nullptr);
   return pointers;
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A temporary file for the child to write; its name, or empty.
+std::string TemporaryFile(const char* stem, int& fd, RunResult& result) {
+  std::string path = (std::filesystem::temp_directory_path() / stem).string() + "-XXXXXX";
+  fd = mkostemp(path.data(), O_CLOEXEC);
+  if (fd >= 0)
+    return path;
+  result.failure = std::string("mkostemp: ") + std::strerror(errno);
+  return "";
 }
 
 // Child side: never returns.
@@ -156,9 +171,8 @@ void Reap(pid_t pid, std::chrono::steady_clock::time_point deadline, RunResult& 
   if (result.timed_out)
     kill(pid, SIGKILL);
   int status = 0;
-  rusage usage{};
   for (;;) {
-    const pid_t got = wait4(pid, &status, WNOHANG, &usage);
+    const pid_t got = waitpid(pid, &status, WNOHANG);
     if (got == pid)
       break;
     if (got < 0 && errno != EINTR) {
@@ -175,7 +189,6 @@ void Reap(pid_t pid, std::chrono::steady_clock::time_point deadline, RunResult& 
     result.exit_code = WEXITSTATUS(status);
   if (WIFSIGNALED(status))
     result.signal = WTERMSIG(status);
-  result.peak_memory_kb = usage.ru_maxrss;
 }
 
 }  // namespace
@@ -185,6 +198,14 @@ RunResult RunProcess(const std::string& binary, const std::vector<std::string>& 
   RunResult result;
   std::vector<std::string> argv_text = {binary};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
+  std::string peak_path;
+  if (options.measure_peak_memory) {
+    int peak_fd = -1;
+    peak_path = TemporaryFile("peak", peak_fd, result);
+    if (peak_fd >= 0)
+      close(peak_fd);
+    argv_text.insert(argv_text.begin(), {PEAK_MEMORY_BINARY, peak_path});
+  }
   std::vector<std::string> env_text = Environment(options.environment);
   const std::vector<char*> argv = Pointers(argv_text);
   const std::vector<char*> envp = Pointers(env_text);
@@ -201,12 +222,8 @@ RunResult RunProcess(const std::string& binary, const std::vector<std::string>& 
   }
   std::string file_out_path;
   int file_out = -1;
-  if (options.stdout_mode == Stdout::kRegularFile) {
-    file_out_path = (std::filesystem::temp_directory_path() / "stdout-XXXXXX").string();
-    file_out = mkostemp(file_out_path.data(), O_CLOEXEC);
-    if (file_out < 0)
-      result.failure = std::string("mkostemp: ") + std::strerror(errno);
-  }
+  if (options.stdout_mode == Stdout::kRegularFile)
+    file_out_path = TemporaryFile("stdout", file_out, result);
   // With no reader before the child starts, its first write fails.
   if (options.stdout_mode == Stdout::kBrokenPipe)
     CloseFd(out.read_end);
@@ -230,12 +247,15 @@ RunResult RunProcess(const std::string& binary, const std::vector<std::string>& 
   ClosePipe(err);
   if (pid > 0)
     Reap(pid, deadline, result);
+  std::error_code ignored;
   if (file_out >= 0) {
     close(file_out);
-    std::ifstream written(file_out_path, std::ios::binary);
-    result.output.assign(std::istreambuf_iterator<char>(written), {});
-    std::error_code ignored;
+    result.output = ReadWhole(file_out_path);
     std::filesystem::remove(file_out_path, ignored);
+  }
+  if (!peak_path.empty()) {
+    result.peak_memory_kb = std::atol(ReadWhole(peak_path).c_str());
+    std::filesystem::remove(peak_path, ignored);
   }
   if (result.timed_out)
     result.failure = "killed after " + std::to_string(options.timeout_seconds) + " s";

@@ -20,6 +20,9 @@ struct RunOptions {
   std::string working_directory = {};                     // empty: the test's own
   std::vector<std::string> environment = {};              // "NAME=value", each replacing NAME
   bool capture_stderr = false;                            // else the test's own standard error
+  // Runs the child under a small static program that takes its peak: a
+  // child forked from the test directly would count the test's memory.
+  bool measure_peak_memory = false;
 };
 
 struct RunResult {
@@ -29,7 +32,7 @@ struct RunResult {
   int exit_code = -1;   // -1 when it did not exit normally
   int signal = 0;       // the signal that ended it, if any
   bool timed_out = false;
-  long peak_memory_kb = 0;  // maximum resident set size of the child
+  long peak_memory_kb = 0;  // the child's maximum resident set size, if measured
 };
 
 // Runs `binary` with `args` (no shell) in the test's environment. A run
