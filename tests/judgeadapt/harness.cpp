@@ -1,7 +1,5 @@
 #include "tests/judgeadapt/harness.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -14,11 +12,7 @@ constexpr int kHangLimitSeconds = 60;
 
 }  // namespace
 
-JudgeadaptTest::JudgeadaptTest() {
-  std::string pattern = (fs::temp_directory_path() / "judgeadapt-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw std::runtime_error("mkdtemp failed");
-  root_ = pattern;
+JudgeadaptTest::JudgeadaptTest() : scratch_("judgeadapt-test"), root_(scratch_.path()) {
   fs::create_directory(root_ / "tmp");
   fs::create_directory(root_ / "home");
   tmpdir_ = tmp();
@@ -26,18 +20,8 @@ JudgeadaptTest::JudgeadaptTest() {
   fs::create_directory(root_ / "bin");
 }
 
-JudgeadaptTest::~JudgeadaptTest() {
-  std::error_code ignored;
-  fs::remove_all(root_, ignored);
-}
-
 std::string JudgeadaptTest::Write(const std::string& name, const std::string& bytes) {
-  fs::path path = root_ / name;
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out)
-    throw std::runtime_error("cannot write " + path.string());
-  return path.string();
+  return scratch_.Write(name, bytes);
 }
 
 std::string JudgeadaptTest::Read(const fs::path& path) const {

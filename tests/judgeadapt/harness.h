@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/run_checker.h"
+#include "tests/support/temp_dir.h"
 
 namespace judgeadapt_test {
 
@@ -54,7 +55,6 @@ inline void PrintTo(const ProtocolCase& protocol, std::ostream* out) {
 class JudgeadaptTest : public ::testing::Test {
  protected:
   JudgeadaptTest();
-  ~JudgeadaptTest() override;
 
   // Writes a file into the scratch directory; returns its path.
   std::string Write(const std::string& name, const std::string& bytes);
@@ -89,6 +89,7 @@ class JudgeadaptTest : public ::testing::Test {
   std::string feedback() const { return (root_ / "feedback").string(); }
 
  private:
+  testing_support::TempDir scratch_;
   fs::path root_;
   fs::path tmpdir_;
   int runs_ = 0;

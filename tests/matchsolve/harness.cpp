@@ -32,25 +32,4 @@ testing::AssertionResult AcceptedByMatchchk(const std::string& input, const std:
                                      << run.output;
 }
 
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "matchsolve-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr)
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  if (!path_.empty())
-    fs::remove_all(path_, ignored);
-}
-
-std::string TempDir::Write(const std::string& name, const std::string& bytes) const {
-  if (path_.empty())
-    return {};
-  const std::string file = (fs::path(path_) / name).string();
-  std::ofstream out(file, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return file;
-}
-
 }  // namespace matchsolve_test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/run_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace matchsolve_test {
 
@@ -21,20 +22,6 @@ RunResult Solve(const std::vector<std::string>& args, const std::string& stdin_b
 // "MATCH.OUT", exits 0 with the accepting last line.
 testing::AssertionResult AcceptedByMatchchk(const std::string& input, const std::string& answer);
 
-// A private temporary directory, removed with everything in it.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  // The path of a new file `name` holding `bytes`.
-  std::string Write(const std::string& name, const std::string& bytes) const;
-
- private:
-  std::string path_;
-};
+using testing_support::TempDir;
 
 }  // namespace matchsolve_test

@@ -55,9 +55,10 @@ TEST(MatchSolveInput, PathIsTakenExactlyWithoutLookupIgnoringCase) {
 TEST(MatchSolveInput, OnlyARegularFileOpensByPath) {
   TempDir dir;
   ASSERT_FALSE(dir.path().empty());
-  const std::string fifo = dir.path() + "/fifo";
+  const std::string fifo = (dir.path() / "fifo").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {dir.path(), fifo, dir.path() + "/missing", std::string()}) {
+  for (const std::string& path :
+       {dir.path().string(), fifo, (dir.path() / "missing").string(), std::string()}) {
     SCOPED_TRACE("path \"" + path + "\"");
     const RunResult run = Solve({path});
     ASSERT_EQ(run.failure, "");
