@@ -31,15 +31,15 @@ class SpawnSetup {
   }
 
   // Returns 0 or an errno value.
-  int Prepare(const std::string& dir, int report_fd) {
+  int Prepare(const std::string& dir, int report_fd, int null_fd) {
     int error = 0;
     auto step = [&error](int result) {
       if (error == 0)
         error = result;
     };
-    step(posix_spawn_file_actions_addopen(&actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0));
+    step(posix_spawn_file_actions_adddup2(&actions_, null_fd, STDIN_FILENO));
     step(posix_spawn_file_actions_adddup2(&actions_, report_fd, STDOUT_FILENO));
-    step(posix_spawn_file_actions_addopen(&actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0));
+    step(posix_spawn_file_actions_adddup2(&actions_, null_fd, STDERR_FILENO));
     // Nothing the judge left open reaches the checker.
     step(posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1));
     step(posix_spawn_file_actions_addchdir_np(&actions_, dir.c_str()));
@@ -66,6 +66,22 @@ class SpawnSetup {
  private:
   posix_spawn_file_actions_t actions_;
   posix_spawnattr_t attributes_;
+};
+
+// Opened here rather than in the spawned child, whose failure would only
+// tell that the checker could not be run.
+class NullDevice {
+ public:
+  NullDevice() : fd_(open("/dev/null", O_RDWR | O_CLOEXEC)) {}
+  NullDevice(const NullDevice&) = delete;
+  ~NullDevice() {
+    if (fd_ >= 0)
+      close(fd_);
+  }
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
 };
 
 class Pipe {
@@ -105,11 +121,14 @@ Result<CheckerOutcome> RunChecker(const std::string& checker, const std::string&
                                   int timeout_seconds, SignalWatch& signals, Report& report) {
   if (signals.stop_requested())
     return CheckerOutcome{CheckerOutcome::Kind::kStopped};
+  NullDevice null_device;
+  if (null_device.fd() < 0)
+    return SystemError("cannot open /dev/null for the checker", errno);
   Pipe pipe;
   if (pipe.Open() != 0)
     return SystemError("cannot make a pipe", errno);
   SpawnSetup setup;
-  if (int error = setup.Prepare(dir, pipe.write_fd()); error != 0)
+  if (int error = setup.Prepare(dir, pipe.write_fd(), null_device.fd()); error != 0)
     return SystemError("cannot prepare the checker's start", error);
 
   char* argv[] = {const_cast<char*>(checker.c_str()), nullptr};

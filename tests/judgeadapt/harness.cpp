@@ -9,6 +9,11 @@ namespace judgeadapt_test {
 namespace {
 
 constexpr int kHangLimitSeconds = 60;
+constexpr const char* kUnshare = "/usr/bin/unshare";
+// Runs its arguments with an empty file system on /dev.
+constexpr const char* kEmptyDev = "mount -t tmpfs tmpfs /dev && exec \"$0\" \"$@\"";
+const std::vector<std::string> kWithoutDev = {
+    kUnshare, "--user", "--map-root-user", "--mount", "--", "/bin/sh", "-c", kEmptyDev};
 
 }  // namespace
 
@@ -46,6 +51,17 @@ std::string JudgeadaptTest::FakeChecker(const std::string& name, const std::stri
   return path;
 }
 
+bool JudgeadaptTest::HideDev() {
+  if (!fs::exists(kUnshare))
+    return false;
+  std::vector<std::string> probe(kWithoutDev.begin() + 1, kWithoutDev.end());
+  probe.push_back("/bin/true");
+  testing_support::RunOptions options;
+  options.capture_stderr = true;
+  dev_hidden_ = testing_support::RunProcess(kUnshare, probe, options).exit_code == 0;
+  return dev_hidden_;
+}
+
 AdapterResult JudgeadaptTest::Run(const std::vector<std::string>& args,
                                   const std::optional<std::string>& stdin_bytes) {
   ++runs_;  // RunUnder names its files after the runs made before
@@ -56,8 +72,12 @@ AdapterResult JudgeadaptTest::Run(const std::vector<std::string>& args,
   options.capture_stderr = true;
   // A guard against a hanging adapter only; no test depends on it.
   options.timeout_seconds = kHangLimitSeconds;
-  const testing_support::RunResult run =
-      testing_support::RunProcess(JUDGEADAPT_BINARY, args, options);
+  std::vector<std::string> command = {JUDGEADAPT_BINARY};
+  if (dev_hidden_)
+    command.insert(command.begin(), kWithoutDev.begin(), kWithoutDev.end());
+  command.insert(command.end(), args.begin(), args.end());
+  const testing_support::RunResult run = testing_support::RunProcess(
+      command.front(), std::vector<std::string>(command.begin() + 1, command.end()), options);
 
   AdapterResult result;
   result.exit_code = run.exit_code;

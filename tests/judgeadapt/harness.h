@@ -83,6 +83,11 @@ class JudgeadaptTest : public ::testing::Test {
   // From now on, TMPDIR names a directory that does not exist.
   void BreakTmpdir() { tmpdir_ = root_ / "no-such-tmp"; }
 
+  // From now on, judgeadapt runs where /dev is empty, as in a bare chroot:
+  // in user and mount namespaces of its own, which need no privilege.
+  // False when this system cannot make them.
+  bool HideDev();
+
   const fs::path& root() const { return root_; }
   fs::path tmp() const { return root_ / "tmp"; }
   fs::path home() const { return root_ / "home"; }
@@ -93,6 +98,7 @@ class JudgeadaptTest : public ::testing::Test {
   fs::path root_;
   fs::path tmpdir_;
   int runs_ = 0;
+  bool dev_hidden_ = false;
 };
 
 using testing_support::Dos;

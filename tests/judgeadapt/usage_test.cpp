@@ -121,6 +121,23 @@ TEST_F(JudgeadaptTest, CheckerThatCannotRunIsAJudgeError) {
   }
 }
 
+// A chroot without /dev/null: the reason named is /dev/null, not the
+// checker, which is there.
+TEST_F(JudgeadaptTest, MissingDevNullIsAJudgeErrorThatNamesIt) {
+  std::string checker = FakeChecker("matchchk", "touch @/ran; exit 0");
+  std::string input = Write("input", "1\n");
+  std::string output = Write("output", "1\n");
+  if (!HideDev())
+    GTEST_SKIP() << "no user and mount namespaces here";
+  AdapterResult result = Run({"ejudge", checker, input, output, "answer"});
+  EXPECT_EQ(result.exit_code, 6);
+  EXPECT_NE(result.err.find("judgeadapt: cannot open /dev/null for the checker: No such file"),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(result.err.find("cannot run"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(root() / "ran"));
+}
+
 TEST_F(JudgeadaptTest, UnwritableFeedbackIsAJudgeError) {
   std::string checker = FakeChecker("coverchk", "echo 'Correct!'; exit 1");
   std::string input = Write("input", "1\n");
