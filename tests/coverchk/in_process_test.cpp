@@ -40,6 +40,17 @@ MemoryFiles FilesOf(const FileSet& run) {
   return files;
 }
 
+// Checks every run in turn in this one process.
+void ExpectEachInTurn(const std::vector<FileSet>& runs) {
+  for (const FileSet& run : runs) {
+    SCOPED_TRACE(run.output);
+    MemoryFiles files = FilesOf(run);
+    MemoryOutput output;
+    EXPECT_EQ(coverchk::RunCoverCheck(files, output), run.exit_code);
+    EXPECT_EQ(output.text(), run.output);
+  }
+}
+
 // A failed read is the end of the file: the data behind it is never read,
 // even though a later read would deliver it.
 TEST(CoverChkInProcess, FailedReadEndsTheFile) {
@@ -54,12 +65,7 @@ TEST(CoverChkInProcess, FailedReadEndsTheFile) {
       // the failure is not the second course number.
       {kPairInput, "2\n12", "Integer number expected!\r\n", 102, std::nullopt, 3},
   };
-  for (const FileSet& run : runs) {
-    MemoryFiles files = FilesOf(run);
-    MemoryOutput output;
-    EXPECT_EQ(coverchk::RunCoverCheck(files, output), run.exit_code);
-    EXPECT_EQ(output.text(), run.output);
-  }
+  ExpectEachInTurn(runs);
 }
 
 // Runs one after another in one process: each gives what it gives alone,
@@ -76,12 +82,7 @@ TEST(CoverChkInProcess, EarlierRunsLeaveNothingBehind) {
       {kPairInput, std::nullopt, "Cant open output file!\r\n", 103},
       {kPairInput, "2 1 2", "Correct!\r\n", 1},
   };
-  for (const FileSet& run : runs) {
-    MemoryFiles files = FilesOf(run);
-    MemoryOutput output;
-    EXPECT_EQ(coverchk::RunCoverCheck(files, output), run.exit_code);
-    EXPECT_EQ(output.text(), run.output);
-  }
+  ExpectEachInTurn(runs);
 }
 
 // Every file opened is closed again, whichever step ends the run, so a
