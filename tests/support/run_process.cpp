@@ -119,14 +119,14 @@ std::string TemporaryFile(const char* stem, int& fd, RunResult& result) {
   _exit(127);
 }
 
-// Feeds standard input and drains the outputs until they are closed or the
+// Feeds standard input and drains the outputs until all are closed or the
 // deadline passes.
 void Exchange(const std::string& input, std::chrono::steady_clock::time_point deadline, Pipe& in,
               Pipe& out, Pipe& err, RunResult& result) {
   std::size_t written = 0;
   if (input.empty())
     CloseFd(in.write_end);
-  while (out.read_end >= 0 || err.read_end >= 0) {
+  while (in.write_end >= 0 || out.read_end >= 0 || err.read_end >= 0) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
