@@ -67,7 +67,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       if (!forced_task)
         return fail("--task wants cover or match, got \"" + std::string(*value) + "\"");
     } else {
-      std::optional<LineEnds> line_ends = LineEndsFromName(*value);
+      std::optional<platform::LineEnds> line_ends = platform::LineEndsFromName(*value);
       if (!line_ends)
         return fail("--line-ends wants dos or keep, got \"" + std::string(*value) + "\"");
       request.line_ends = *line_ends;

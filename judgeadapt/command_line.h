@@ -5,9 +5,9 @@
 #include <string_view>
 #include <variant>
 
-#include "judgeadapt/line_ends.h"
 #include "judgeadapt/protocol.h"
 #include "judgeadapt/task.h"
+#include "platform/line_ends.h"
 
 namespace judgeadapt {
 
@@ -25,7 +25,7 @@ struct RunRequest {
   std::string checker;
   JudgeFiles files;
   int timeout_seconds = kDefaultTimeoutSeconds;
-  LineEnds line_ends = LineEnds::kDos;
+  platform::LineEnds line_ends = platform::LineEnds::kDos;
 };
 
 struct HelpRequest {};

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "judgeadapt/line_ends.h"
+#include "platform/line_ends.h"
 
 namespace judgeadapt {
 
@@ -28,7 +28,7 @@ class Report {
  private:
   static constexpr std::size_t kTailBytes = 256;
 
-  UnixLineEnds converter_;
+  platform::UnixLineEnds converter_;
   std::string converted_;
   std::string text_;
   std::string tail_;

@@ -93,7 +93,7 @@ Status RunDirectory::Remove() {
 }
 
 Status PlaceFile(const RunDirectory& dir, const char* name,
-                 const std::optional<std::string>& source, LineEnds line_ends,
+                 const std::optional<std::string>& source, platform::LineEnds line_ends,
                  SignalWatch& signals) {
   std::string source_name = source ? *source : "standard input";
   Descriptor in(source ? open(source->c_str(), O_RDONLY | O_CLOEXEC) : STDIN_FILENO,
@@ -107,7 +107,7 @@ Status PlaceFile(const RunDirectory& dir, const char* name,
   if (out.get() < 0)
     return SystemError("cannot create " + target, errno);
 
-  DosLineEnds dos;
+  platform::DosLineEnds dos;
   std::string buffer(64 * 1024, '\0');
   std::string converted;
   for (;;) {
@@ -132,9 +132,11 @@ Status PlaceFile(const RunDirectory& dir, const char* name,
     if (n == 0)
       break;
     std::string_view piece(buffer.data(), static_cast<std::size_t>(n));
-    converted.clear();
-    if (line_ends == LineEnds::kDos)
-      dos.Convert(piece, converted);
+    converted.resize(2 * piece.size());
+    if (line_ends == platform::LineEnds::kDos)
+      converted.resize(dos.Convert(reinterpret_cast<const unsigned char*>(piece.data()),
+                                   piece.size(),
+                                   reinterpret_cast<unsigned char*>(converted.data())));
     else
       converted.assign(piece);
     if (Status written = WriteAll(out.get(), converted, target); !written.ok())

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "judgeadapt/line_ends.h"
 #include "judgeadapt/result.h"
 #include "judgeadapt/signals.h"
+#include "platform/line_ends.h"
 
 namespace judgeadapt {
 
@@ -35,7 +35,7 @@ class RunDirectory {
 // the directory as `name`, with the line ends converted as asked. Gives up
 // when a signal asks to stop, as a judge's pipe may never end.
 Status PlaceFile(const RunDirectory& dir, const char* name,
-                 const std::optional<std::string>& source, LineEnds line_ends,
+                 const std::optional<std::string>& source, platform::LineEnds line_ends,
                  SignalWatch& signals);
 
 }  // namespace judgeadapt

@@ -1,6 +1,6 @@
 // The stream converters and the report collector, in process: a line end
 // split across two pieces must come out as if it came in one.
-#include "judgeadapt/line_ends.h"
+#include "platform/line_ends.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +25,18 @@ const Conversion kConversions[] = {
 };
 
 std::string ToDos(const std::string& in, std::size_t split) {
-  DosLineEnds converter;
-  std::string out;
-  converter.Convert(std::string_view(in).substr(0, split), out);
-  converter.Convert(std::string_view(in).substr(split), out);
+  platform::DosLineEnds converter;
+  std::string out(2 * in.size(), '\0');
+  const auto* bytes = reinterpret_cast<const unsigned char*>(in.data());
+  auto* into = reinterpret_cast<unsigned char*>(out.data());
+  std::size_t first = converter.Convert(bytes, split, into);
+  std::size_t second = converter.Convert(bytes + split, in.size() - split, into + first);
+  out.resize(first + second);
   return out;
 }
 
 std::string ToUnix(const std::string& in, std::size_t split) {
-  UnixLineEnds converter;
+  platform::UnixLineEnds converter;
   std::string out;
   converter.Convert(std::string_view(in).substr(0, split), out);
   converter.Convert(std::string_view(in).substr(split), out);

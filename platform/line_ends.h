@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace judgeadapt {
+namespace platform {
 
-// How the judge's files are written into the checker's directory.
+// How the line ends of a file a judge gives reach the checker.
 enum class LineEnds {
   kDos,   // every LF that does not follow a CR becomes CR LF
   kKeep,  // the bytes as they are
@@ -18,7 +19,11 @@ std::optional<LineEnds> LineEndsFromName(std::string_view name);
 // piece still guards an LF at the start of the next.
 class DosLineEnds {
  public:
-  void Convert(std::string_view in, std::string& out);
+  // Converts `count` bytes at `in` into `out` and gives how many were
+  // written, at most 2 × count. Note: `out` may lie in the same buffer at
+  // or before `in`, as long as the buffer reaches 2 × count bytes past
+  // `out`; the bytes are read before the place they land on is written.
+  std::size_t Convert(const unsigned char* in, std::size_t count, unsigned char* out);
 
  private:
   bool after_cr_ = false;
@@ -36,4 +41,4 @@ class UnixLineEnds {
   bool pending_cr_ = false;
 };
 
-}  // namespace judgeadapt
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/file_view.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+// The error of a failed library call: errno where the library set it.
+int LastError(int fallback) {
+  return errno != 0 ? errno : fallback;
+}
+
+}  // namespace
+
+std::string DescribeError(int error) {
+  if (error == kNotRegularFile)
+    return "not a regular file";
+  return std::strerror(error);
+}
+
+FileView::~FileView() {
+  for (Source& source : sources_) {
+    if (source.owned && source.stream != nullptr)
+      std::fclose(source.stream);
+  }
+}
+
+int FileView::Serve(std::string_view name, const std::optional<std::string>& path) {
+  if (!path) {
+    sources_.push_back({std::string(name), "standard input", stdin, false});
+    return 0;
+  }
+  // A path that cannot be looked at is left to the open, which says why.
+  std::error_code status_error;
+  std::filesystem::file_status status = std::filesystem::status(*path, status_error);
+  if (!status_error && !std::filesystem::is_regular_file(status))
+    return kNotRegularFile;
+  errno = 0;
+  std::FILE* stream = std::fopen(path->c_str(), "rb");
+  if (stream == nullptr)
+    return LastError(EACCES);
+  // Reads go straight into the checker's buffer, which is large already.
+  std::setvbuf(stream, nullptr, _IONBF, 0);
+  sources_.push_back({std::string(name), *path, stream, true});
+  return 0;
+}
+
+int FileView::Open(std::string_view name, Handle& handle) {
+  for (std::size_t i = 0; i < sources_.size(); ++i) {
+    if (sources_[i].name != name)
+      continue;
+    if (sources_[i].handed_out)
+      return EBUSY;
+    sources_[i].handed_out = true;
+    handle = static_cast<Handle>(i);
+    return 0;
+  }
+  return ENOENT;
+}
+
+int FileView::Read(Handle handle, unsigned char* buffer, std::size_t capacity, std::size_t& got) {
+  Source& source = sources_[static_cast<std::size_t>(handle)];
+  int error = line_ends_ == LineEnds::kDos ? ReadDos(source, buffer, capacity, got)
+                                           : ReadRaw(source, buffer, capacity, got);
+  if (error != 0 && !read_failure_)
+    read_failure_ = ReadFailure{source.description, error};
+  return error;
+}
+
+int FileView::Close(Handle handle) {
+  Source& source = sources_[static_cast<std::size_t>(handle)];
+  if (!source.owned)
+    return 0;
+  errno = 0;
+  int status = std::fclose(source.stream);
+  source.stream = nullptr;
+  return status == 0 ? 0 : LastError(EIO);
+}
+
+int FileView::ReadRaw(Source& source, unsigned char* buffer, std::size_t capacity,
+                      std::size_t& got) {
+  errno = 0;
+  got = std::fread(buffer, 1, capacity, source.stream);
+  if (got < capacity && std::ferror(source.stream))
+    return LastError(EIO);
+  return 0;
+}
+
+int FileView::ReadDos(Source& source, unsigned char* buffer, std::size_t capacity,
+                      std::size_t& got) {
+  got = 0;
+  if (capacity == 0)
+    return 0;
+  if (source.lf_pending) {
+    source.lf_pending = false;
+    buffer[0] = '\n';
+    got = 1;
+    return 0;
+  }
+  if (capacity == 1) {
+    unsigned char byte[2];
+    std::size_t raw = 0;
+    if (int error = ReadRaw(source, byte, 1, raw); error != 0 || raw == 0)
+      return error;
+    std::size_t converted = source.dos.Convert(byte, 1, byte);
+    buffer[0] = byte[0];
+    source.lf_pending = converted == 2;
+    got = 1;
+    return 0;
+  }
+  // The raw bytes land in the upper half and are converted forward into
+  // place, which at most doubles them.
+  std::size_t half = capacity / 2;
+  unsigned char* raw_bytes = buffer + capacity - half;
+  std::size_t raw = 0;
+  int error = ReadRaw(source, raw_bytes, half, raw);
+  got = source.dos.Convert(raw_bytes, raw, buffer);
+  return error;
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+// The file view a judge's files reach a checker through: the line-end rule
+// applied as read, whatever size the checker's reads have, and the files
+// that must be refused before a checker could hang on them.
+#include "platform/file_view.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using platform::FileView;
+using platform::LineEnds;
+
+struct Conversion {
+  std::string raw;
+  std::string dos;
+};
+
+const Conversion kConversions[] = {
+    {"2\nAB\r\nC\rD\n\n", "2\r\nAB\r\nC\rD\r\n\r\n"},
+    {"\r\r\n\n\r", "\r\r\n\r\n\r"},
+    {"\n", "\r\n"},
+    {"\n\n\n\n\n\n\n\n\n", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
+    {"x\x1a\r", "x\x1a\r"},
+    {"", ""},
+};
+
+// Everything the view gives for `name`, in reads of `capacity` bytes.
+std::string ReadAll(FileView& view, const char* name, std::size_t capacity) {
+  platform::Files::Handle handle = -1;
+  EXPECT_EQ(view.Open(name, handle), 0);
+  std::string bytes;
+  std::string buffer(capacity, '\0');
+  for (;;) {
+    std::size_t got = 0;
+    EXPECT_EQ(view.Read(handle, reinterpret_cast<unsigned char*>(buffer.data()), capacity, got), 0);
+    EXPECT_LE(got, capacity);
+    if (got == 0)
+      break;
+    bytes.append(buffer, 0, got);
+  }
+  EXPECT_EQ(view.Close(handle), 0);
+  return bytes;
+}
+
+TEST(FileView, DosLineEndsWhateverTheReadSize) {
+  testing_support::TempDir dir;
+  for (const Conversion& c : kConversions) {
+    std::string path = dir.Write("in", c.raw);
+    for (std::size_t capacity = 1; capacity <= 2 * c.raw.size() + 3; ++capacity) {
+      FileView dos(LineEnds::kDos);
+      ASSERT_EQ(dos.Serve("match.in", path), 0);
+      EXPECT_EQ(ReadAll(dos, "match.in", capacity), c.dos)
+          << testing::PrintToString(c.raw) << " in reads of " << capacity;
+      FileView keep(LineEnds::kKeep);
+      ASSERT_EQ(keep.Serve("match.in", path), 0);
+      EXPECT_EQ(ReadAll(keep, "match.in", capacity), c.raw)
+          << testing::PrintToString(c.raw) << " in reads of " << capacity;
+    }
+    std::filesystem::remove(path);
+  }
+}
+
+TEST(FileView, RefusesWhatIsNoRegularFileAndWhatIsMissing) {
+  testing_support::TempDir dir;
+  std::string fifo = (dir.path() / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  FileView view(LineEnds::kDos);
+  EXPECT_EQ(view.Serve("match.in", dir.path().string()), platform::kNotRegularFile);
+  EXPECT_EQ(view.Serve("match.in", fifo), platform::kNotRegularFile);
+  EXPECT_EQ(view.Serve("match.in", (dir.path() / "none").string()), ENOENT);
+  EXPECT_EQ(platform::DescribeError(platform::kNotRegularFile), "not a regular file");
+  EXPECT_EQ(platform::DescribeError(ENOENT), "No such file or directory");
+}
+
+TEST(FileView, EachNameOpensOnceAndOtherNamesAreMissing) {
+  testing_support::TempDir dir;
+  FileView view(LineEnds::kKeep);
+  ASSERT_EQ(view.Serve("match.in", dir.Write("in", "1\r\n")), 0);
+  ASSERT_EQ(view.Serve("MATCH.OUT", dir.Write("out", "0\r\n")), 0);
+  EXPECT_EQ(ReadAll(view, "MATCH.OUT", 64), "0\r\n");
+  platform::Files::Handle handle = -1;
+  EXPECT_EQ(view.Open("MATCH.OUT", handle), EBUSY);
+  EXPECT_EQ(view.Open("match.out", handle), ENOENT);
+  EXPECT_EQ(view.Open("lazy.in", handle), ENOENT);
+  EXPECT_EQ(ReadAll(view, "match.in", 64), "1\r\n");
+}
+
+// /proc/self/mem is a regular file whose first page is never mapped, so
+// its first read fails as a bad disk would.
+TEST(FileView, KeepsTheFirstFailedReadOfAServedFile) {
+  FileView view(LineEnds::kDos);
+  ASSERT_EQ(view.Serve("match.in", std::string("/proc/self/mem")), 0);
+  platform::Files::Handle handle = -1;
+  ASSERT_EQ(view.Open("match.in", handle), 0);
+  unsigned char buffer[64];
+  std::size_t got = 0;
+  EXPECT_EQ(view.Read(handle, buffer, sizeof buffer, got), EIO);
+  ASSERT_TRUE(view.read_failure().has_value());
+  EXPECT_EQ(view.read_failure()->source, "/proc/self/mem");
+  EXPECT_EQ(view.read_failure()->error, EIO);
+}
+
+}  // namespace
