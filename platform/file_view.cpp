@@ -30,7 +30,10 @@ FileView::~FileView() {
 
 int FileView::Serve(std::string_view name, const std::optional<std::string>& path) {
   if (!path) {
-    sources_.push_back({std::string(name), "standard input", stdin, false});
+    sources_.push_back(Source{.name = std::string(name),
+                              .description = "standard input",
+                              .stream = stdin,
+                              .owned = false});
     return 0;
   }
   // A path that cannot be looked at is left to the open, which says why.
@@ -44,7 +47,8 @@ int FileView::Serve(std::string_view name, const std::optional<std::string>& pat
     return LastError(EACCES);
   // Reads go straight into the checker's buffer, which is large already.
   std::setvbuf(stream, nullptr, _IONBF, 0);
-  sources_.push_back({std::string(name), *path, stream, true});
+  sources_.push_back(
+      Source{.name = std::string(name), .description = *path, .stream = stream, .owned = true});
   return 0;
 }
 

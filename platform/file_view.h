@@ -58,7 +58,7 @@ class FileView final : public Files {
     bool owned;  // standard input is left open
     bool handed_out = false;
     bool lf_pending = false;  // the LF of a CR LF that did not fit
-    DosLineEnds dos;
+    DosLineEnds dos{};
   };
 
   int ReadRaw(Source& source, unsigned char* buffer, std::size_t capacity, std::size_t& got);
