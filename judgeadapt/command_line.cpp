@@ -1,19 +1,11 @@
 #include "judgeadapt/command_line.h"
 
-#include <charconv>
 #include <optional>
+
+#include "judgeadapt/registry.h"
 
 namespace judgeadapt {
 namespace {
-
-std::optional<int> ParseSeconds(std::string_view text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 1 ||
-      value > kMaxTimeoutSeconds)
-    return std::nullopt;
-  return value;
-}
 
 // A usage error found before PROTOCOL was reached still ends with the
 // judge-error code of the protocol the judge meant, if one is named.
@@ -29,7 +21,7 @@ int JudgeErrorCodeFor(std::span<const std::string_view> args) {
 
 CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   RunRequest request{};
-  std::optional<Task> forced_task;
+  const TaskRules* forced_task = nullptr;
   auto fail = [&](std::string message) -> CommandLine {
     return UsageError{std::move(message), JudgeErrorCodeFor(args)};
   };
@@ -39,6 +31,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h")
       return HelpRequest{};
+    if (arg == "--version")
+      return VersionRequest{};
     if (arg == "--") {
       ++i;
       break;
@@ -49,20 +43,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       name = arg.substr(0, equals);
       value = arg.substr(equals + 1);
     }
-    if (name != "--timeout" && name != "--task" && name != "--line-ends")
+    if (name != "--task" && name != "--line-ends")
       return fail("unknown option " + std::string(arg));
     if (!value) {
       if (i + 1 == args.size())
         return fail("option " + std::string(name) + " needs a value");
       value = args[++i];
     }
-    if (name == "--timeout") {
-      std::optional<int> seconds = ParseSeconds(*value);
-      if (!seconds)
-        return fail("--timeout wants whole seconds from 1 to " +
-                    std::to_string(kMaxTimeoutSeconds) + ", got \"" + std::string(*value) + "\"");
-      request.timeout_seconds = *seconds;
-    } else if (name == "--task") {
+    if (name == "--task") {
       forced_task = TaskFromName(*value);
       if (!forced_task)
         return fail("--task wants cover or match, got \"" + std::string(*value) + "\"");
@@ -79,8 +67,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   const ProtocolRules* protocol = FindProtocol(args[i]);
   if (protocol == nullptr) {
     std::string names;
-    for (const ProtocolRules& rules : Protocols())
-      names += (names.empty() ? "" : ", ") + std::string(rules.name);
+    for (const ProtocolRules* rules : Protocols())
+      names += (names.empty() ? "" : ", ") + std::string(rules->name);
     return UsageError{"unknown PROTOCOL \"" + std::string(args[i]) + "\" (" + names + ")",
                       kUnknownProtocolExitCode};
   }
@@ -88,14 +76,13 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   int judge_error = protocol->codes.judge_error;
   if (++i == args.size() || args[i].empty())
     return UsageError{"CHECKER is missing", judge_error};
-  request.checker = args[i];
-
-  std::optional<Task> task = forced_task ? forced_task : TaskFromCheckerPath(request.checker);
-  if (!task)
-    return UsageError{"cannot tell the task from the checker's file name \"" + request.checker +
+  std::string_view checker = args[i];
+  request.task = forced_task != nullptr ? forced_task : TaskFromCheckerPath(checker);
+  if (request.task == nullptr)
+    return UsageError{"cannot tell the task from the checker's file name \"" +
+                          std::string(checker) +
                           "\" (not coverchk or matchchk); give --task cover|match",
                       judge_error};
-  request.task = *task;
 
   Result<JudgeFiles> files = ParseJudgeFiles(*protocol, args.subspan(i + 1));
   if (!files.ok())

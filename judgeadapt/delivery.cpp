@@ -1,18 +1,29 @@
 #include "judgeadapt/delivery.h"
 
-#include <unistd.h>
-
-#include "judgeadapt/io.h"
-#include "judgeadapt/message_forms.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace judgeadapt {
 namespace {
+
+Error SystemError(const std::string& what, int error) {
+  return Error{what + ": " + std::strerror(error != 0 ? error : EIO)};
+}
+
+// Writes every byte and flushes; false when the stream took less.
+bool WriteStream(std::FILE* stream, std::string_view bytes) {
+  errno = 0;
+  return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
+         std::fflush(stream) == 0;
+}
+
+}  // namespace
 
 std::string ReasonLine(const std::string& reason) {
   return "judgeadapt: " + reason + "\n";
 }
 
-// The report with the reason line of a judge error after it.
 std::string Message(const Verdict& verdict, const std::string& report_text) {
   if (verdict.kind != Verdict::Kind::kJudgeError)
     return report_text;
@@ -22,92 +33,43 @@ std::string Message(const Verdict& verdict, const std::string& report_text) {
   return message + ReasonLine(verdict.reason);
 }
 
-void ToStandardError(const std::string& text) {
-  // Nothing is left to tell when standard error itself fails.
-  (void)WriteAll(STDERR_FILENO, text, "standard error");
-}
-
-// Writes the route's message files, up to the first that cannot be
-// written.
-Status WriteMessageFiles(const ProtocolRules& rules, const JudgeFiles& files,
-                         const Verdict& verdict, const std::string& report_text) {
-  switch (rules.route) {
-    case MessageRoute::kFeedbackDir: {
-      std::string dir = *files.feedback_dir + "/";
-      if (Status written = WriteFile(dir + kKattisMessageFile, report_text); !written.ok())
-        return written;
-      if (verdict.kind == Verdict::Kind::kJudgeError)
-        return WriteFile(dir + kKattisErrorFile, ReasonLine(verdict.reason));
-      return Ok();
-    }
-    case MessageRoute::kStandardErrorAndReportFile:
-      if (!files.report_file)
-        return Ok();
-      return WriteFile(*files.report_file,
-                       files.testlib_xml
-                           ? TestlibResultXml(verdict.kind, Message(verdict, report_text))
-                           : Message(verdict, report_text));
-    case MessageRoute::kStandardError:
-    case MessageRoute::kCmsStreams:
-      break;
+Status WriteFile(const std::string& path, std::string_view bytes) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr)
+    return SystemError("cannot create " + path, errno);
+  bool written = WriteStream(file, bytes);
+  int error = errno;
+  // Closing reports a failed write-back, which must not be lost.
+  if (std::fclose(file) != 0 && written) {
+    written = false;
+    error = errno;
   }
+  if (!written)
+    return SystemError("cannot write " + path, error);
   return Ok();
 }
 
-// What the route puts on the standard streams.
-Status WriteStandardStreams(const ProtocolRules& rules, const Verdict& verdict,
-                            const std::string& report_text) {
-  switch (rules.route) {
-    case MessageRoute::kFeedbackDir:
-      break;
-    case MessageRoute::kStandardErrorAndReportFile:
-    case MessageRoute::kStandardError:
-      ToStandardError(Message(verdict, report_text));
-      break;
-    case MessageRoute::kCmsStreams: {
-      if (verdict.kind == Verdict::Kind::kJudgeError) {
-        ToStandardError(Message(verdict, report_text));
-        break;
-      }
-      bool accepted = verdict.kind == Verdict::Kind::kAccepted;
-      if (Status score = WriteAll(STDOUT_FILENO, accepted ? "1.0\n" : "0.0\n", "standard output");
-          !score.ok())
-        return score;
-      ToStandardError(std::string(accepted ? "translate:success\n" : "translate:wrong\n") +
-                      CmsAdminLines(report_text));
-      break;
-    }
-  }
+Status ToStandardOutput(std::string_view text) {
+  if (!WriteStream(stdout, text))
+    return SystemError("cannot write standard output", errno);
   return Ok();
 }
 
-int ExitCodeOf(const ExitCodes& codes, Verdict::Kind verdict) {
-  switch (verdict) {
-    case Verdict::Kind::kAccepted:
-      return codes.accepted;
-    case Verdict::Kind::kWrongAnswer:
-      return codes.wrong_answer;
-    case Verdict::Kind::kJudgeError:
-      break;
-  }
-  return codes.judge_error;
+void ToStandardError(std::string_view text) {
+  (void)WriteStream(stderr, text);
 }
-
-}  // namespace
 
 int Deliver(const ProtocolRules& rules, const JudgeFiles& files, const Verdict& verdict,
             const std::string& report_text) {
-  Status delivered = WriteMessageFiles(rules, files, verdict, report_text);
-  if (delivered.ok())
-    delivered = WriteStandardStreams(rules, verdict, report_text);
-  if (!delivered.ok()) {
+  if (Status delivered = rules.deliver(files, verdict, report_text); !delivered.ok()) {
     // Standard error is the one channel left: the whole message goes
     // there, with the reason it went nowhere else.
     ToStandardError(Message({Verdict::Kind::kJudgeError, delivered.error().message},
                             Message(verdict, report_text)));
     return rules.codes.judge_error;
   }
-  return ExitCodeOf(rules.codes, verdict.kind);
+  return rules.codes.Of(verdict.kind);
 }
 
 }  // namespace judgeadapt

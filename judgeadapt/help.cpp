@@ -2,67 +2,37 @@
 
 #include <string_view>
 
-#include "judgeadapt/command_line.h"
-#include "judgeadapt/protocol.h"
+#include "judgeadapt/registry.h"
+#include "judgeadapt/report.h"
 
 namespace judgeadapt {
 namespace {
 
 constexpr const char* kSynopsis =
-    "judgeadapt [--timeout S] [--task cover|match] [--line-ends dos|keep] PROTOCOL CHECKER "
-    "ARGS...";
+    "judgeadapt [--task cover|match] [--line-ends dos|keep] PROTOCOL CHECKER ARGS...";
 
 constexpr const char* kIntroduction = R"(
-Runs an unchanged coverchk or matchchk under a judge's checker protocol.
-CHECKER is the path of the checker binary; its file name, coverchk or
-matchchk, tells the task. Options come before PROTOCOL.
+Runs coverchk or matchchk under a judge's checker protocol, inside this
+process. CHECKER names the checker; its file name, coverchk or matchchk,
+tells the task. Options come before PROTOCOL.
 
-The adapter makes a private directory (mode 0700) under $TMPDIR (else /tmp)
-or, when that cannot be made there (a sandbox that inherited a TMPDIR from
-outside), in the current directory. It copies the input there as "lazy.in"
-or "match.in" and the contestant's output as "lazy.out" or "MATCH.OUT",
-runs the checker there with no arguments and standard input from
-/dev/null, and removes the directory afterwards, also when the checker is
-killed or the adapter is told to stop with SIGTERM, SIGINT, SIGHUP or
-SIGQUIT.
+The checker reads the input as "lazy.in" or "match.in" and the contestant's
+output as "lazy.out" or "MATCH.OUT" straight from the files the judge names
+(or standard input), through the line-end rule below; nothing is copied and
+no file is written but the protocol's own message places. A file named that
+is not a regular file is refused at once: only standard input may be a pipe.
 
 PROTOCOL and ARGS:
 )";
 
-constexpr const char* kVerdicts = R"(
-Only the input and the contestant's output are read: both checkers solve or
-validate the task themselves, so answer, info and tgz files are never opened.
-
-Verdicts:
-  coverchk exit 1                                  accepted
-  coverchk exit 102                                wrong answer
-  coverchk exit 101 (bad lazy.in), 103             judge error
-  matchchk exit 0, last line "RESULT: Solution ACCPETED!"   accepted
-  matchchk exit 102                                wrong answer
-  matchchk exit 101 (bad match.in, its own solver failed or
-    proved wrong: the last line tells which), 103,
-    0 with any other last line                     judge error
-  any other exit code, a checker killed by a signal, or one
-    running past the time limit                    judge error
-
-The message is the checker's report with its CR LF line ends made LF, cut
-at 64 KiB; a judge error adds a line "judgeadapt: REASON".
-
+constexpr const char* kOptions = R"(
 Options:
-)";
-
-constexpr const char* kRestOfOptions =
-    R"(                       error. The default lies far below the time every
-                       judge gives its checker (CMS 10 s, DOMjudge and
-                       ejudge 30 s, Kattis 60 s), so that the adapter is
-                       not killed before it reports; a checker run takes a
-                       few milliseconds.
   --task cover|match   the task, whatever the checker's file name
-  --line-ends dos      (default) write both files with CR LF line ends:
-                       every LF that does not follow a CR becomes CR LF,
-                       no other byte changes
-  --line-ends keep     copy both files byte for byte
+  --line-ends dos      (default) every LF that does not follow a CR reaches
+                       the checker as CR LF; no other byte changes
+  --line-ends keep     both files reach the checker byte for byte
   --help               this text
+  --version            the version
 
 Why dos is the default: the checkers read files as the system they were
 written for held them, where a program writing a line end in text mode wrote
@@ -72,8 +42,9 @@ shortest string!"), and an LF-only "match.in" reads as empty strings. Use
 keep only when the files already hold CR LF line ends or when bare LF bytes
 must reach the checker as they are.
 
-A usage error prints the usage line on standard error and exits with the
-judge-error code of the protocol named, or 3 when no protocol is named.
+A usage error prints the usage line and the error on standard error and
+exits with the judge-error code of the protocol named, or 3 when no
+protocol is named.
 )";
 
 // Where the synopsis of a protocol begins, after its name, and where the
@@ -98,6 +69,25 @@ std::string ExitCodeLine(const ExitCodes& codes) {
          std::to_string(codes.judge_error) + " judge error.\n";
 }
 
+std::string VerdictLines() {
+  std::string text =
+      "\nOnly the input and the contestant's output are read: both checkers solve or\n"
+      "validate the task themselves, so answer, info and tgz files are never opened.\n"
+      "\nVerdicts:\n";
+  for (const TaskRules* task : Tasks()) {
+    for (const ExitMeaning& meaning : task->exits) {
+      text += "  " + std::string(task->checker) + " exit " + std::to_string(meaning.code);
+      if (!meaning.last_line.empty())
+        text += ", last line \"" + std::string(meaning.last_line) + "\"";
+      text += ": " + std::string(KindName(meaning.kind)) + "\n";
+    }
+    text += "  " + std::string(task->checker) + ", any other ending: judge error\n";
+  }
+  return text + "\nThe message is the checker's report with its CR LF line ends made LF, cut\n" +
+         "at " + std::to_string(kReportLimit / 1024) +
+         " KiB; a judge error adds a line \"judgeadapt: REASON\".\n";
+}
+
 }  // namespace
 
 std::string UsageLine() {
@@ -106,16 +96,12 @@ std::string UsageLine() {
 
 std::string HelpText() {
   std::string text = UsageLine() + kIntroduction;
-  for (const ProtocolRules& rules : Protocols()) {
-    std::string name(rules.name);
-    text += "  " + name + std::string(kNameColumn - name.size(), ' ') + rules.synopsis + "\n" +
-            Indented(rules.help) + ExitCodeLine(rules.codes);
+  for (const ProtocolRules* rules : Protocols()) {
+    std::string name(rules->name);
+    text += "  " + name + std::string(kNameColumn - name.size(), ' ') + rules->synopsis + "\n" +
+            Indented(rules->help) + ExitCodeLine(rules->codes);
   }
-  return text + kVerdicts +
-         "  --timeout S          kill the checker's process group after S whole\n"
-         "                       seconds, 1 to " +
-         std::to_string(kMaxTimeoutSeconds) + " (default " +
-         std::to_string(kDefaultTimeoutSeconds) + "); that is a judge\n" + kRestOfOptions;
+  return text + VerdictLines() + kOptions;
 }
 
 }  // namespace judgeadapt

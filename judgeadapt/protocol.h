@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "judgeadapt/result.h"
+#include "judgeadapt/verdict.h"
 
 namespace judgeadapt {
 
@@ -15,22 +16,8 @@ struct ExitCodes {
   int accepted;
   int wrong_answer;
   int judge_error;
-};
 
-// Where the judge of a protocol looks for the message.
-enum class MessageRoute {
-  // The report in feedback_dir/judgemessage.txt, the reason of a judge
-  // error in feedback_dir/judgeerror.txt, nothing on the standard streams:
-  // DOMjudge appends those streams to judgemessage.txt.
-  kFeedbackDir,
-  // Standard error, and the report file when one is named, in testlib's
-  // XML result form after -appes.
-  kStandardErrorAndReportFile,
-  // Standard error alone; no file named on the command line is written.
-  kStandardError,
-  // The score on standard output; on standard error the contestant's line,
-  // then the report as admin message lines.
-  kCmsStreams,
+  int Of(Verdict::Kind kind) const;
 };
 
 // Which of the arguments after CHECKER name what.
@@ -38,6 +25,8 @@ struct ArgumentShape {
   std::size_t min_files;
   std::size_t max_files;
   std::size_t max_extra_words;  // after the files, accepted and ignored
+  // The words an extra word may be; empty: any word.
+  std::span<const std::string_view> extra_word_choices = {};
   // nullopt: the contestant's output is on standard input
   std::optional<std::size_t> output = std::nullopt;
   std::optional<std::size_t> feedback_dir = std::nullopt;
@@ -46,23 +35,6 @@ struct ArgumentShape {
   bool testlib_options = false;
 };
 
-struct ProtocolRules {
-  std::string_view name;
-  const char* synopsis;  // the arguments after CHECKER
-  ArgumentShape arguments;
-  ExitCodes codes;
-  MessageRoute route;
-  const char* help;  // the judges and where the message goes: lines for --help
-};
-
-std::span<const ProtocolRules> Protocols();
-
-const ProtocolRules* FindProtocol(std::string_view name);
-
-// When PROTOCOL itself is missing or unknown: a code that is no accepting
-// or rejecting verdict under any of the protocols.
-inline constexpr int kUnknownProtocolExitCode = 3;
-
 // The files a judge names after CHECKER.
 struct JudgeFiles {
   std::string input;
@@ -70,6 +42,20 @@ struct JudgeFiles {
   std::optional<std::string> feedback_dir;
   std::optional<std::string> report_file;
   bool testlib_xml = false;  // -appes: the report file in testlib's XML result form
+};
+
+// Gives the verdict and the message (the report, with the reason of a judge
+// error) to the judge where the protocol's judge looks for them.
+using MessageRoute = Status (*)(const JudgeFiles& files, const Verdict& verdict,
+                                const std::string& report_text);
+
+struct ProtocolRules {
+  std::string_view name;
+  const char* synopsis;  // the arguments after CHECKER
+  ArgumentShape arguments;
+  ExitCodes codes;
+  MessageRoute deliver;
+  const char* help;  // the judges and where the message goes: lines for --help
 };
 
 Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules,

@@ -1,34 +1,37 @@
 #include "judgeadapt/task.h"
 
 namespace judgeadapt {
+namespace {
 
-std::optional<Task> TaskFromCheckerPath(std::string_view path) {
-  std::size_t slash = path.rfind('/');
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  if (name == "coverchk")
-    return Task::kCover;
-  if (name == "matchchk")
-    return Task::kMatch;
-  return std::nullopt;
+// As much of a checker's line as a reason quotes.
+constexpr std::size_t kQuotedLength = 80;
+constexpr std::string_view kLastLineMark = "{last}";
+
+}  // namespace
+
+std::string_view KindName(Verdict::Kind kind) {
+  switch (kind) {
+    case Verdict::Kind::kAccepted:
+      return "accepted";
+    case Verdict::Kind::kWrongAnswer:
+      return "wrong answer";
+    case Verdict::Kind::kJudgeError:
+      break;
+  }
+  return "judge error";
 }
 
-std::optional<Task> TaskFromName(std::string_view name) {
-  if (name == "cover")
-    return Task::kCover;
-  if (name == "match")
-    return Task::kMatch;
-  return std::nullopt;
-}
-
-TaskFiles FilesOf(Task task) {
-  // Upper case for the match answer: the checker asks for it by that name
-  // and the directory here is case-sensitive.
-  return task == Task::kCover ? TaskFiles{"lazy.in", "lazy.out"}
-                              : TaskFiles{"match.in", "MATCH.OUT"};
-}
-
-const char* CheckerName(Task task) {
-  return task == Task::kCover ? "coverchk" : "matchchk";
+Verdict MapExit(const TaskRules& task, int code, std::string_view last_line) {
+  for (const ExitMeaning& meaning : task.exits) {
+    if (meaning.code != code || (!meaning.last_line.empty() && meaning.last_line != last_line))
+      continue;
+    std::string reason(meaning.reason);
+    if (std::size_t mark = reason.find(kLastLineMark); mark != std::string::npos)
+      reason.replace(mark, kLastLineMark.size(), last_line.substr(0, kQuotedLength));
+    return {meaning.kind, reason};
+  }
+  return {Verdict::Kind::kJudgeError, std::string(task.checker) + " ended with exit code " +
+                                          std::to_string(code) + ", which is none of its verdicts"};
 }
 
 }  // namespace judgeadapt

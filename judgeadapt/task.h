@@ -1,26 +1,40 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+
+#include "judgeadapt/verdict.h"
+#include "platform/files.h"
+#include "platform/output.h"
 
 namespace judgeadapt {
 
-enum class Task { kCover, kMatch };
-
-// The task a checker binary checks, told by its file name ("coverchk" or
-// "matchchk"); nullopt for any other name.
-std::optional<Task> TaskFromCheckerPath(std::string_view path);
-
-std::optional<Task> TaskFromName(std::string_view name);
-
-// The fixed names under which the checker looks for its two files.
-struct TaskFiles {
-  const char* input;
-  const char* output;
+// What one exit code of a checker means. A row with a `last_line` holds
+// only when the report ends with that line; the first row that holds
+// decides. In `reason`, "{last}" stands for the report's last line.
+struct ExitMeaning {
+  int code;
+  std::string_view last_line;  // empty: any
+  Verdict::Kind kind;
+  std::string_view reason;  // for a judge error
 };
 
-TaskFiles FilesOf(Task task);
+// A checker as the adapter runs it, inside its own process.
+struct TaskRules {
+  std::string_view checker;  // the checker's program name, which names the task
+  std::string_view name;     // for --task
+  const char* input;         // the fixed names under which the checker
+  const char* output;        // asks for its two files
+  // Runs the check once over `files`, the report into `report`; the exit
+  // code the checker's program would end with.
+  int (*run)(platform::Files& files, platform::Output& report);
+  std::span<const ExitMeaning> exits;
+};
 
-const char* CheckerName(Task task);
+// How the checker's exit code and the last line of its report read as a
+// verdict.
+Verdict MapExit(const TaskRules& task, int code, std::string_view last_line);
 
 }  // namespace judgeadapt

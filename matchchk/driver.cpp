@@ -67,13 +67,13 @@ int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
   WriteValueLine(io, "Tester's solution's length: ", s.TesterLength);
 
   if (s.TesterLength == s.ReportedLength) {
-    io.WriteLine("RESULT: Solution ACCPETED!");
+    io.WriteLine(kAcceptedLine);
     return kAccepted;
   }
   // A nonzero reported length has been verified: a string of that length
   // exists, so a shorter or missing optimum proves the solver wrong.
   if (s.ReportedLength != 0 && (s.ReportedLength < s.TesterLength || s.TesterLength == 0)) {
-    io.WriteLine("ERROR: Solver is incorrect!");
+    io.WriteLine(kSolverIncorrectLine);
     return kJudgeSideFault;
   }
   io.WriteLine(kNotAcceptedLine);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "matchchk/answer_file.h"
 #include "matchchk/types.h"
@@ -21,6 +22,11 @@ struct CheckerState {
   Representation Tester2;
   std::int32_t TesterLength = 0;
 };
+
+// The last line of an accepted answer's report, and of a report that proves
+// the checker's own solver wrong.
+inline constexpr std::string_view kAcceptedLine = "RESULT: Solution ACCPETED!";
+inline constexpr std::string_view kSolverIncorrectLine = "ERROR: Solver is incorrect!";
 
 // The report opens with a line of this many hyphens.
 constexpr std::size_t kSeparatorWidth = 56;

@@ -1,18 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
 
 namespace matchchk {
 
+inline constexpr std::string_view kOutOfMemoryLine = "ERROR: Out of memory!";
+
 // Takes a block of `size` bytes after testing that a free block of that
 // size exists; at a shortage it reports it and gives false.
 template <typename T>
 bool TakeBlock(platform::Heap& heap, TextIo& io, std::size_t size, T*& block) {
   if (heap.LargestFreeBlock() < size) {
-    io.WriteLine("ERROR: Out of memory!");
+    io.WriteLine(kOutOfMemoryLine);
     return false;
   }
   block = static_cast<T*>(heap.Take(size));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
@@ -26,6 +27,8 @@ struct SearchStep {
 
   friend bool operator==(const SearchStep&, const SearchStep&) = default;
 };
+
+inline constexpr std::string_view kInternalErrorLine = "ERROR: Internal error in solver!";
 
 // The length of the shortest string that both collections can write (0 when
 // none can), and one writing of it in each collection when an end state is

@@ -4,21 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "judgeadapt/protocols/cms.h"
+#include "judgeadapt/protocols/testlib.h"
 #include "tests/judgeadapt/harness.h"
 
 namespace judgeadapt_test {
 namespace {
 
+const std::string kCoverInput = "2 3\n1 0 1\n0 1 1\n";
+
 // ejudge adds the correct output, the info file and the tgz directory pair
 // as the problem's settings ask; none of them is ever written.
 TEST_F(JudgeadaptTest, EjudgeTakesEveryShapeAndWritesNoFileItNames) {
-  std::string checker = FakeChecker("coverchk", "echo 'Correct!'; exit 1");
-  std::vector<std::string> files = {Write("input", "in\n"),  Write("output", "out\n"),
-                                    Write("correct", "c\n"), Write("info", "i\n"),
-                                    Write("tgzdir", "t\n"),  Write("workdir", "w\n")};
-  const std::string contents[] = {"in\n", "out\n", "c\n", "i\n", "t\n", "w\n"};
+  std::vector<std::string> files = {Write("input", kCoverInput), Write("output", "2\n1 2\n"),
+                                    Write("correct", "c\n"),     Write("info", "i\n"),
+                                    Write("tgzdir", "t\n"),      Write("workdir", "w\n")};
+  const std::string contents[] = {kCoverInput, "2\n1 2\n", "c\n", "i\n", "t\n", "w\n"};
   for (std::size_t count = 2; count <= files.size(); ++count) {
-    std::vector<std::string> args = {"ejudge", checker};
+    std::vector<std::string> args = {"ejudge", "coverchk"};
     args.insert(args.end(), files.begin(), files.begin() + static_cast<std::ptrdiff_t>(count));
     AdapterResult result = Run(args);
     EXPECT_EQ(result.exit_code, 0) << count << " files: " << result.err;
@@ -29,25 +32,24 @@ TEST_F(JudgeadaptTest, EjudgeTakesEveryShapeAndWritesNoFileItNames) {
   }
 }
 
+const char* const kXmlHead = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
+
 struct TestlibXmlCase {
   const char* name;
-  const char* body;
+  const char* appes;
+  std::string output;
   int exit_code;
   std::string xml;
 };
 
-const char* const kXmlHead = "<?xml version=\"1.0\" encoding=\"windows-1251\"?>";
-
 const TestlibXmlCase kTestlibXmlCases[] = {
-    {"accepted", "echo 'Correct!'; exit 1", 0,
+    {"accepted", "-appes", "2\n1 2\n", 0,
      std::string(kXmlHead) + "<result outcome = \"accepted\">Correct!.</result>\n"},
-    {"wrong_answer", R"(printf 'a<b>&"c"\tz\r\n'; exit 102)", 1,
-     std::string(kXmlHead) +
-         "<result outcome = \"wrong-answer\">a&lt;b&gt;&amp;&quot;c&quot;.z.</result>\n"},
-    {"judge_error", "exit 103", 3,
-     std::string(kXmlHead) +
-         "<result outcome = \"fail\">judgeadapt: coverchk could not open the contestant's output "
-         "file (exit code 103).</result>\n"},
+    {"wrong_answer", "-appes", "1\n3\n", 1,
+     std::string(kXmlHead) + "<result outcome = \"wrong-answer\">Incorrect course number!.</result>\n"},
+    // testlib's own checkers take the flag in capitals too.
+    {"upper_case_flag", "-APPES", "2\n1 2\n", 0,
+     std::string(kXmlHead) + "<result outcome = \"accepted\">Correct!.</result>\n"},
 };
 
 void PrintTo(const TestlibXmlCase& c, std::ostream* out) {
@@ -61,43 +63,42 @@ class JudgeadaptTestlibXml : public JudgeadaptTest,
 // after the report file.
 TEST_P(JudgeadaptTestlibXml, WritesTestlibsResultForm) {
   const TestlibXmlCase& c = GetParam();
-  std::string checker = FakeChecker("coverchk", c.body);
-  std::string report = (root() / "report.xml").string();
-  AdapterResult result = Run({"testlib", checker, "--testset", "tests", Write("input", "in\n"),
-                              "--group", "", Write("output", "out\n"), "answer", report, "-appes"});
+  AdapterResult result =
+      Run({"testlib", "coverchk", "--testset", "tests", Write("input", kCoverInput), "--group", "",
+           Write("output", c.output), "answer", report_file(), c.appes});
   EXPECT_EQ(result.exit_code, c.exit_code) << result.err;
-  EXPECT_EQ(Read(report), c.xml);
+  EXPECT_EQ(Read(report_file()), c.xml);
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, JudgeadaptTestlibXml, ::testing::ValuesIn(kTestlibXmlCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(JudgeadaptMessageForms, TestlibXmlEscapesAndHidesControlBytes) {
+  EXPECT_EQ(
+      judgeadapt::TestlibResultXml(judgeadapt::Verdict::Kind::kWrongAnswer, "a<b>&\"c\"\tz\n"),
+      std::string(kXmlHead) +
+          "<result outcome = \"wrong-answer\">a&lt;b&gt;&amp;&quot;c&quot;.z.</result>\n");
+  EXPECT_EQ(judgeadapt::TestlibResultXml(judgeadapt::Verdict::Kind::kJudgeError, "x"),
+            std::string(kXmlHead) + "<result outcome = \"fail\">x</result>\n");
+}
+
 // CMS shows contestants the first line of standard error and admins the
 // ADMIN_MESSAGE lines after it; a control byte or bad UTF-8 there would
 // fail the whole evaluation.
-TEST_F(JudgeadaptTest, CmsGivesTheReportToAdminsInLinesItAccepts) {
-  std::string checker =
-      FakeChecker("coverchk", R"(printf 'a\r\n\r\nb\tc\001\377 50%%\r\n'; exit 102)");
-  std::string input = Write("input", "in\n");
-  AdapterResult result =
-      Run({"cms", checker, input, Write("correct", "c\n"), Write("output", "out\n"), "batch"});
-  EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(result.out, "0.0\n");
-  EXPECT_EQ(result.err, "translate:wrong\nADMIN_MESSAGE: a\nADMIN_MESSAGE: b\tc?? 50%\n");
+TEST(JudgeadaptMessageForms, CmsAdminLinesCarryOnlyWhatCmsAccepts) {
+  EXPECT_EQ(judgeadapt::CmsAdminLines("a\n\nb\tc\001\377 50%\nlast"),
+            "ADMIN_MESSAGE: a\nADMIN_MESSAGE: b\tc?? 50%\nADMIN_MESSAGE: last\n");
+  EXPECT_EQ(judgeadapt::CmsAdminLines(""), "");
 }
 
-// A sandbox that inherited a TMPDIR from outside still gets its run, in a
-// private directory in its working directory.
-TEST_F(JudgeadaptTest, FallsBackToTheCurrentDirectoryWhenTmpdirIsUnusable) {
-  BreakTmpdir();
-  std::string checker =
-      FakeChecker("coverchk", "pwd > @/pwd; stat -c %a . > @/mode; echo 'Correct!'; exit 1");
-  AdapterResult result = RunUnder("cms", checker, "in\n", "out\n");
-  EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(result.out, "1.0\n");
-  EXPECT_TRUE(Read(root() / "pwd").starts_with((home() / "judgeadapt-").string()))
-      << Read(root() / "pwd");
-  EXPECT_EQ(Read(root() / "mode"), "700\n");
+TEST_F(JudgeadaptTest, CmsTakesTheTaskTypeWordAfterTheFiles) {
+  for (const char* word : {"batch", "outputonly"}) {
+    AdapterResult result = Run({"cms", "coverchk", Write("input", kCoverInput),
+                                Write("correct", "c\n"), Write("output", "1\n1\n"), word});
+    EXPECT_EQ(result.exit_code, 0) << word << ": " << result.err;
+    EXPECT_EQ(result.out, "0.0\n") << word;
+    EXPECT_EQ(result.err, "translate:wrong\nADMIN_MESSAGE: Requirement not fullfilled!\n") << word;
+  }
 }
 
 }  // namespace

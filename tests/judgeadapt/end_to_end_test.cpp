@@ -1,15 +1,16 @@
-// judgeadapt over the real checkers, under every protocol.
+// judgeadapt over the checkers it runs inside itself, under every protocol.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
 
+#include "matchchk/driver.h"
 #include "tests/judgeadapt/harness.h"
 
 namespace judgeadapt_test {
 namespace {
 
-const std::string kSeparator = std::string(56, '-') + "\n";
+const std::string kSeparator = std::string(matchchk::kSeparatorWidth, '-') + "\n";
 const std::string kCoverInput = "2 3\n1 0 1\n0 1 1\n";
 // Collections {A, AB} and {AA, B}: the shortest common string is AA.
 const std::string kMatchInput = "2\nA\nAB\n2\nAA\nB\n";
@@ -50,12 +51,10 @@ class JudgeadaptEndToEnd
 
 TEST_P(JudgeadaptEndToEnd, GivesTheCheckersVerdictTheProtocolsWay) {
   const auto& [protocol, c] = GetParam();
-  std::string name = protocol.name;
-  AdapterResult result =
-      RunUnder(name, c.match ? MATCHCHK_BINARY : COVERCHK_BINARY, c.input, c.output);
+  AdapterResult result = RunUnder(protocol, c.match ? "matchchk" : "coverchk", c.input, c.output);
   EXPECT_EQ(result.exit_code, protocol.CodeOf(c.verdict)) << result.err;
 
-  if (name == "cms" && c.verdict != Verdict::kJudgeError) {
+  if (protocol.score_on_stdout && c.verdict != Verdict::kJudgeError) {
     bool accepted = c.verdict == Verdict::kAccepted;
     EXPECT_EQ(result.out, accepted ? "1.0\n" : "0.0\n");
     std::string admin_lines;
@@ -71,7 +70,7 @@ TEST_P(JudgeadaptEndToEnd, GivesTheCheckersVerdictTheProtocolsWay) {
   // The message: the report, and after a judge error one reason line,
   // which kattis keeps apart in judgeerror.txt.
   std::string rest;
-  if (name == "kattis") {
+  if (protocol.message == Channel::kFeedbackDir) {
     EXPECT_EQ(result.message, c.report);
     EXPECT_EQ(result.err, "");
     rest = result.judge_error_file;
@@ -100,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(ProtocolsAndCheckers, JudgeadaptEndToEnd,
                          });
 
 TEST_F(JudgeadaptTest, NamesTheCauseOfAJudgeError) {
-  AdapterResult result = RunUnder("testlib", COVERCHK_BINARY, "2 3\n1 0\n", "1\n1\n");
+  AdapterResult result = RunUnder(Protocol("testlib"), "coverchk", "2 3\n1 0\n", "1\n1\n");
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_NE(result.err.find("judgeadapt: coverchk found the input file missing or malformed"),
             std::string::npos)
@@ -111,24 +110,24 @@ TEST_F(JudgeadaptTest, NamesTheCauseOfAJudgeError) {
 // accepts the right answer; kept, it rejects the answer's first line.
 TEST_F(JudgeadaptTest, LineEndsDecideWhetherMatchchkCanReadLinuxFiles) {
   const std::string answer = "2\nA+A\nAA\n";
-  AdapterResult by_default = RunUnder("testlib", MATCHCHK_BINARY, kMatchInput, answer);
+  AdapterResult by_default = RunUnder(Protocol("testlib"), "matchchk", kMatchInput, answer);
   EXPECT_EQ(by_default.exit_code, 0) << by_default.err;
   EXPECT_TRUE(by_default.err.ends_with("RESULT: Solution ACCPETED!\n")) << by_default.err;
 
   AdapterResult dos =
-      RunUnder("testlib", MATCHCHK_BINARY, kMatchInput, answer, {"--line-ends", "dos"});
+      RunUnder(Protocol("testlib"), "matchchk", kMatchInput, answer, {"--line-ends", "dos"});
   EXPECT_EQ(dos.exit_code, 0) << dos.err;
 
   AdapterResult keep =
-      RunUnder("testlib", MATCHCHK_BINARY, kMatchInput, answer, {"--line-ends=keep"});
+      RunUnder(Protocol("testlib"), "matchchk", kMatchInput, answer, {"--line-ends=keep"});
   EXPECT_EQ(keep.exit_code, 1) << keep.err;
   EXPECT_NE(keep.err.find("ERROR: Wrong length of shortest string!\n"), std::string::npos)
       << keep.err;
 }
 
 TEST_F(JudgeadaptTest, KeepPassesDosFilesToMatchchkAsTheyAre) {
-  AdapterResult result = RunUnder("kattis", MATCHCHK_BINARY, Dos(kMatchInput), Dos("2\nA+A\nAA\n"),
-                                  {"--line-ends", "keep"});
+  AdapterResult result = RunUnder(Protocol("kattis"), "matchchk", Dos(kMatchInput),
+                                  Dos("2\nA+A\nAA\n"), {"--line-ends", "keep"});
   EXPECT_EQ(result.exit_code, 42) << result.err;
   EXPECT_TRUE(result.message.ends_with("RESULT: Solution ACCPETED!\n")) << result.message;
 }

@@ -9,20 +9,21 @@ namespace judgeadapt_test {
 namespace {
 
 constexpr int kHangLimitSeconds = 60;
-constexpr const char* kUnshare = "/usr/bin/unshare";
-// Runs its arguments with an empty file system on /dev.
-constexpr const char* kEmptyDev = "mount -t tmpfs tmpfs /dev && exec \"$0\" \"$@\"";
-const std::vector<std::string> kWithoutDev = {
-    kUnshare, "--user", "--map-root-user", "--mount", "--", "/bin/sh", "-c", kEmptyDev};
 
 }  // namespace
 
+const ProtocolCase& Protocol(const char* name) {
+  for (const ProtocolCase& protocol : kProtocols) {
+    if (std::string(protocol.name) == name)
+      return protocol;
+  }
+  ADD_FAILURE() << "no protocol " << name;
+  return kProtocols[0];
+}
+
 JudgeadaptTest::JudgeadaptTest() : scratch_("judgeadapt-test"), root_(scratch_.path()) {
-  fs::create_directory(root_ / "tmp");
-  fs::create_directory(root_ / "home");
-  tmpdir_ = tmp();
-  fs::create_directory(root_ / "feedback");
-  fs::create_directory(root_ / "bin");
+  fs::create_directory(home());
+  fs::create_directory(feedback());
 }
 
 std::string JudgeadaptTest::Write(const std::string& name, const std::string& bytes) {
@@ -38,104 +39,87 @@ std::string JudgeadaptTest::Read(const fs::path& path) const {
   return text.str();
 }
 
-std::string JudgeadaptTest::FakeChecker(const std::string& name, const std::string& body) {
-  std::string script = "#!/bin/sh\n";
-  for (char c : body) {
-    if (c == '@')
-      script += root_.string();
-    else
-      script += c;
-  }
-  std::string path = Write("bin/" + name, script + "\n");
-  fs::permissions(path, fs::perms::owner_all);
-  return path;
-}
-
-bool JudgeadaptTest::HideDev() {
-  if (!fs::exists(kUnshare))
-    return false;
-  std::vector<std::string> probe(kWithoutDev.begin() + 1, kWithoutDev.end());
-  probe.push_back("/bin/true");
-  testing_support::RunOptions options;
-  options.capture_stderr = true;
-  dev_hidden_ = testing_support::RunProcess(kUnshare, probe, options).exit_code == 0;
-  return dev_hidden_;
-}
-
 AdapterResult JudgeadaptTest::Run(const std::vector<std::string>& args,
-                                  const std::optional<std::string>& stdin_bytes) {
-  ++runs_;  // RunUnder names its files after the runs made before
+                                  const std::optional<std::string>& stdin_bytes,
+                                  const std::string& program) {
+  ++runs_;  // JudgeArguments names its files after the runs made before
   testing_support::RunOptions options;
   options.stdin_bytes = stdin_bytes;
   options.working_directory = home().string();
-  options.environment = {"TMPDIR=" + tmpdir_.string()};
   options.capture_stderr = true;
-  // A guard against a hanging adapter only; no test depends on it.
+  // A guard against a hanging program only; no test depends on it.
   options.timeout_seconds = kHangLimitSeconds;
-  std::vector<std::string> command = {JUDGEADAPT_BINARY};
-  if (dev_hidden_)
-    command.insert(command.begin(), kWithoutDev.begin(), kWithoutDev.end());
-  command.insert(command.end(), args.begin(), args.end());
-  const testing_support::RunResult run = testing_support::RunProcess(
-      command.front(), std::vector<std::string>(command.begin() + 1, command.end()), options);
+  const testing_support::RunResult run = testing_support::RunProcess(program, args, options);
 
   AdapterResult result;
   result.exit_code = run.exit_code;
   result.out = run.output;
   result.err = run.errors;
-  for (const fs::path& dir : {tmp(), home()}) {
-    std::vector<std::string> left;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir))
-      left.push_back(entry.path().filename().string());
-    EXPECT_TRUE(left.empty()) << "left in " << dir << ": " << ::testing::PrintToString(left);
-  }
+  std::vector<std::string> left;
+  for (const fs::directory_entry& entry : fs::directory_iterator(home()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_TRUE(left.empty()) << "left in " << home() << ": " << ::testing::PrintToString(left);
   return result;
 }
 
-AdapterResult JudgeadaptTest::RunUnder(const std::string& protocol, const std::string& checker,
-                                       const std::string& input, const std::string& output,
-                                       const std::vector<std::string>& options) {
+std::vector<std::string> JudgeadaptTest::JudgeArguments(const ProtocolCase& protocol,
+                                                        const std::string& input,
+                                                        const std::string& output,
+                                                        std::optional<std::string>& stdin_bytes) {
   std::string tag = std::to_string(runs_);
   std::string input_path = Write("input." + tag, input);
-  std::string output_path = Write("output." + tag, output);
   std::string answer = (root_ / "no-such-answer").string();
-  std::string report = (root_ / ("report." + tag)).string();
-  std::string message_file = feedback() + "/judgemessage.txt";
-  std::string error_file = feedback() + "/judgeerror.txt";
   std::error_code ignored;
-  fs::remove(message_file, ignored);
-  fs::remove(error_file, ignored);
-
-  std::vector<std::string> args = options;
-  args.push_back(protocol);
-  args.push_back(checker);
-  AdapterResult result;
-  if (protocol == "kattis") {
-    args.insert(args.end(), {input_path, answer, feedback()});
-    result = Run(args, output);
-    result.message = Read(message_file);
-    result.judge_error_file = Read(error_file);
-  } else if (protocol == "cms") {
+  fs::remove(feedback() + "/judgemessage.txt", ignored);
+  fs::remove(feedback() + "/judgeerror.txt", ignored);
+  fs::remove(report_file(), ignored);
+  if (protocol.output_on_stdin) {
+    stdin_bytes = output;
+    return {input_path, answer, feedback()};
+  }
+  std::string output_path = Write("output." + tag, output);
+  if (protocol.score_on_stdout) {
     // Junk where the correct output goes: reading it in place of the
     // contestant's file would show.
-    std::string junk = Write("correct." + tag, "junk\n");
-    args.insert(args.end(), {input_path, junk, output_path});
-    result = Run(args);
-    result.message = result.err;
-  } else if (protocol == "ejudge") {
-    // With use_info the fourth file is the test's info file, which must
-    // stay as it is.
-    std::string info = Write("info." + tag, "info\n");
-    args.insert(args.end(), {input_path, output_path, answer, info});
-    result = Run(args);
-    result.message = result.err;
-    EXPECT_EQ(Read(info), "info\n");
-  } else {
-    args.insert(args.end(), {input_path, output_path, answer, report});
-    result = Run(args);
-    result.message = Read(report);
-    EXPECT_EQ(result.message, result.err);
+    return {input_path, Write("correct." + tag, "junk\n"), output_path};
   }
+  if (protocol.message == Channel::kReportFile)
+    return {input_path, output_path, answer, report_file()};
+  // With use_info the fourth file is the test's info file, which must stay
+  // as it is.
+  return {input_path, output_path, answer, Write("info", "info\n")};
+}
+
+void JudgeadaptTest::ReadMessage(const ProtocolCase& protocol, AdapterResult& result) const {
+  switch (protocol.message) {
+    case Channel::kFeedbackDir:
+      result.message = Read(feedback() + "/judgemessage.txt");
+      result.judge_error_file = Read(feedback() + "/judgeerror.txt");
+      break;
+    case Channel::kReportFile:
+      result.message = Read(report_file());
+      EXPECT_EQ(result.message, result.err);
+      break;
+    case Channel::kStandardError:
+      result.message = result.err;
+      if (!protocol.score_on_stdout) {
+        EXPECT_EQ(Read(root_ / "info"), "info\n");
+      }
+      break;
+  }
+}
+
+AdapterResult JudgeadaptTest::RunUnder(const ProtocolCase& protocol, const std::string& checker,
+                                       const std::string& input, const std::string& output,
+                                       const std::vector<std::string>& options) {
+  std::vector<std::string> args = options;
+  args.push_back(protocol.name);
+  args.push_back(checker);
+  std::optional<std::string> stdin_bytes;
+  std::vector<std::string> files = JudgeArguments(protocol, input, output, stdin_bytes);
+  args.insert(args.end(), files.begin(), files.end());
+  AdapterResult result = Run(args, stdin_bytes);
+  ReadMessage(protocol, result);
   return result;
 }
 

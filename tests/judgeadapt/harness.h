@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,20 +15,28 @@ namespace judgeadapt_test {
 namespace fs = std::filesystem;
 
 struct AdapterResult {
-  int exit_code = -1;  // -1 when judgeadapt did not exit normally
+  int exit_code = -1;  // -1 when the program did not exit normally
   std::string out;
   std::string err;
   std::string message;           // the judge's message channel, when RunUnder ran it
-  std::string judge_error_file;  // kattis's judgeerror.txt, when RunUnder ran it
+  std::string judge_error_file;  // judgeerror.txt, when the protocol has one
 };
 
 enum class Verdict { kAccepted, kWrong, kJudgeError };
 
+// Where a protocol's judge finds the message.
+enum class Channel { kFeedbackDir, kReportFile, kStandardError };
+
+// A protocol as its judge calls it: its exit codes, where the contestant's
+// output comes from, where the message goes.
 struct ProtocolCase {
   const char* name;
   int accepted;
   int wrong;
   int judge_error;
+  bool output_on_stdin;
+  Channel message;
+  bool score_on_stdout;  // CMS: 1.0 or 0.0, with its own lines on standard error
 
   int CodeOf(Verdict verdict) const {
     return verdict == Verdict::kAccepted ? accepted
@@ -39,19 +46,18 @@ struct ProtocolCase {
 };
 
 inline constexpr ProtocolCase kProtocols[] = {
-    {"kattis", 42, 43, 1},
-    {"testlib", 0, 1, 3},
-    {"ejudge", 0, 5, 6},
-    {"cms", 0, 0, 1},
+    {"kattis", 42, 43, 1, true, Channel::kFeedbackDir, false},
+    {"testlib", 0, 1, 3, false, Channel::kReportFile, false},
+    {"ejudge", 0, 5, 6, false, Channel::kStandardError, false},
+    {"cms", 0, 0, 1, false, Channel::kStandardError, true},
 };
 
 inline void PrintTo(const ProtocolCase& protocol, std::ostream* out) {
   *out << protocol.name;
 }
 
-// A scratch directory per test: the judge's files, fake checkers, the
-// TMPDIR given to judgeadapt (`tmp`), the directory it runs in (`home`)
-// and a feedback directory (`feedback`).
+// A scratch directory per test: the judge's files, the directory the
+// program runs in (`home`, which must stay empty) and a feedback directory.
 class JudgeadaptTest : public ::testing::Test {
  protected:
   JudgeadaptTest();
@@ -60,46 +66,42 @@ class JudgeadaptTest : public ::testing::Test {
   std::string Write(const std::string& name, const std::string& bytes);
   std::string Read(const fs::path& path) const;
 
-  // A shell script at bin/NAME (the name tells judgeadapt the task) made of
-  // `body`; `@` in the body stands for the scratch directory's path.
-  std::string FakeChecker(const std::string& name, const std::string& body);
-
-  // Runs judgeadapt in home() with `args`, TMPDIR set to tmp(), standard
-  // input from `stdin_bytes` (else /dev/null), and checks that tmp() and
-  // home() are empty after it.
+  // Runs `program` (judgeadapt by default) in home() with `args`, standard
+  // input from `stdin_bytes` (else /dev/null), and checks that home() is
+  // empty after it.
   AdapterResult Run(const std::vector<std::string>& args,
-                    const std::optional<std::string>& stdin_bytes = std::nullopt);
+                    const std::optional<std::string>& stdin_bytes = std::nullopt,
+                    const std::string& program = JUDGEADAPT_BINARY);
 
-  // Runs `checker` under `protocol` on the given input and contestant's
-  // output, with `options` in front, and fills in `message`: kattis's
-  // judgemessage.txt (and `judge_error_file`), testlib's report file (which
-  // must equal its standard error), and the standard error of ejudge and
-  // cms; ejudge gets an info file, which must stay unchanged. The answer
-  // file named does not exist: no protocol reads it.
-  AdapterResult RunUnder(const std::string& protocol, const std::string& checker,
+  // The files and words after CHECKER with which `protocol`'s judge calls
+  // its checker on the given input and contestant's output. Those outputs
+  // that come on standard input are left in `stdin_bytes`.
+  std::vector<std::string> JudgeArguments(const ProtocolCase& protocol, const std::string& input,
+                                          const std::string& output,
+                                          std::optional<std::string>& stdin_bytes);
+  // What the judge of `protocol` reads as the message after a run.
+  void ReadMessage(const ProtocolCase& protocol, AdapterResult& result) const;
+
+  // judgeadapt with `options`, PROTOCOL and the task's checker name, called
+  // as the protocol's judge calls it; `message` filled in. The answer file
+  // named does not exist: no protocol reads it. ejudge gets an info file,
+  // which must stay unchanged.
+  AdapterResult RunUnder(const ProtocolCase& protocol, const std::string& checker,
                          const std::string& input, const std::string& output,
                          const std::vector<std::string>& options = {});
 
-  // From now on, TMPDIR names a directory that does not exist.
-  void BreakTmpdir() { tmpdir_ = root_ / "no-such-tmp"; }
-
-  // From now on, judgeadapt runs where /dev is empty, as in a bare chroot:
-  // in user and mount namespaces of its own, which need no privilege.
-  // False when this system cannot make them.
-  bool HideDev();
-
   const fs::path& root() const { return root_; }
-  fs::path tmp() const { return root_ / "tmp"; }
   fs::path home() const { return root_ / "home"; }
   std::string feedback() const { return (root_ / "feedback").string(); }
+  std::string report_file() const { return (root_ / "report").string(); }
 
  private:
   testing_support::TempDir scratch_;
   fs::path root_;
-  fs::path tmpdir_;
   int runs_ = 0;
-  bool dev_hidden_ = false;
 };
+
+const ProtocolCase& Protocol(const char* name);
 
 using testing_support::Dos;
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "judgeadapt/protocol.h"
+
+namespace judgeadapt {
+
+inline constexpr const char* kKattisMessageFile = "judgemessage.txt";
+inline constexpr const char* kKattisErrorFile = "judgeerror.txt";
+
+// Kattis, DOMjudge and the ICPC problem package format.
+extern const ProtocolRules kKattisProtocol;
+
+}  // namespace judgeadapt

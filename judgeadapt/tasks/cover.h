@@ -1,0 +1,9 @@
+#pragma once
+
+#include "judgeadapt/task.h"
+
+namespace judgeadapt {
+
+extern const TaskRules kCoverTask;
+
+}  // namespace judgeadapt

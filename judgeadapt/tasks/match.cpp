@@ -1,0 +1,51 @@
+#include "judgeadapt/tasks/match.h"
+
+#include <memory>
+
+#include "matchchk/driver.h"
+#include "matchchk/heap_blocks.h"
+#include "matchchk/search.h"
+
+namespace judgeadapt {
+namespace {
+
+// matchchk ends with 0 also after a bad input file or a failure of its own
+// solver, and with 101 for every fault on the judge's side: the last line
+// tells which.
+constexpr ExitMeaning kMatchExits[] = {
+    {matchchk::kAccepted, matchchk::kAcceptedLine, Verdict::Kind::kAccepted, {}},
+    {matchchk::kAccepted,
+     {},
+     Verdict::Kind::kJudgeError,
+     "matchchk ended with exit code 0 but without accepting (last line \"{last}\"): a fault in "
+     "the input file or in its own solver"},
+    {matchchk::kNotAccepted, {}, Verdict::Kind::kWrongAnswer, {}},
+    {matchchk::kJudgeSideFault, matchchk::kSolverIncorrectLine, Verdict::Kind::kJudgeError,
+     "matchchk found its own solver incorrect (\"{last}\", exit code 101)"},
+    {matchchk::kJudgeSideFault, matchchk::kInternalErrorLine, Verdict::Kind::kJudgeError,
+     "matchchk's own solver failed (\"{last}\", exit code 101)"},
+    {matchchk::kJudgeSideFault, matchchk::kOutOfMemoryLine, Verdict::Kind::kJudgeError,
+     "matchchk ran short of memory reading \"match.in\" or solving (\"{last}\", exit code 101)"},
+    {matchchk::kJudgeSideFault,
+     {},
+     Verdict::Kind::kJudgeError,
+     "matchchk found \"match.in\" missing or malformed (\"{last}\", exit code 101)"},
+    {matchchk::kAnswerUnreadable,
+     {},
+     Verdict::Kind::kJudgeError,
+     "matchchk could not open the contestant's output file or ran short of memory (exit code "
+     "103)"},
+};
+
+int RunMatch(platform::Files& files, platform::Output& report) {
+  platform::Heap heap;
+  // About 90 KB: kept off the stack, which is small on some judges' systems.
+  auto state = std::make_unique<matchchk::CheckerState>();
+  return matchchk::RunMatchCheck({files, report, heap}, *state);
+}
+
+}  // namespace
+
+const TaskRules kMatchTask = {"matchchk", "match", "match.in", "MATCH.OUT", RunMatch, kMatchExits};
+
+}  // namespace judgeadapt
