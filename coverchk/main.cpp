@@ -1,8 +1,9 @@
 #include <unistd.h>
 
 #include "coverchk/coverchk.h"
-#include "platform/files.h"
-#include "platform/output.h"
+#include "platform/descriptor_output.h"
+#include "platform/posix_files.h"
+#include "platform/standard_streams.h"
 
 int main() {
   platform::IgnoreBrokenPipe();

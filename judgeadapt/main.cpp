@@ -10,7 +10,7 @@
 #include "judgeadapt/delivery.h"
 #include "judgeadapt/help.h"
 #include "judgeadapt/run.h"
-#include "platform/output.h"
+#include "platform/standard_streams.h"
 #include "platform/version.h"
 
 namespace {

@@ -8,7 +8,6 @@
 namespace matchchk {
 namespace {
 
-constexpr std::string_view kIoError = "ERROR: I/O error occured!";
 constexpr std::string_view kMissingLineBreak = "ERROR: Missing line break in output!";
 constexpr std::string_view kNoSuchString = "ERROR: String in representation does not exist!";
 
@@ -30,7 +29,7 @@ class AnswerFileReader {
   }
   bool FailIo() {
     ReadFailed = true;
-    return Fail(kIoError);
+    return Fail(kIoErrorLine);
   }
   // An end test also gives true when reading failed underneath it; such a
   // failure is reported as what it is instead of passing for the end.
@@ -63,7 +62,7 @@ AnswerReadOutcome AnswerFileReader::Read(platform::Heap& heap, std::string_view 
   }
   Io.OpenForReading(File, file_name);
   if (Io.TakeIoStatus() != 0) {
-    Io.WriteLine(kIoError);
+    Io.WriteLine(kIoErrorLine);
     return AnswerReadOutcome::kNotOpened;
   }
   if (ReadContent(collection1, collection2))

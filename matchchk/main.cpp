@@ -1,6 +1,9 @@
 #include <unistd.h>
 
 #include "matchchk/driver.h"
+#include "platform/descriptor_output.h"
+#include "platform/posix_files.h"
+#include "platform/standard_streams.h"
 
 int main() {
   platform::IgnoreBrokenPipe();

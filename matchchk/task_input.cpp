@@ -7,13 +7,11 @@
 namespace matchchk {
 namespace {
 
-constexpr std::string_view kIoError = "ERROR: I/O error occured!";
-
 bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collection& collection) {
   std::int32_t count = io.ReadInteger(file);
   io.SkipLine(file);
   if (io.TakeIoStatus() != 0) {
-    io.WriteLine(kIoError);
+    io.WriteLine(kIoErrorLine);
     return false;
   }
   if (count < 0 || count > kMaxStrings) {
@@ -30,7 +28,7 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
     slot.Length = static_cast<std::uint8_t>(line.size());
     std::memcpy(slot.Chars, line.data(), line.size());
     if (io.TakeIoStatus() != 0) {
-      io.WriteLine(kIoError);
+      io.WriteLine(kIoErrorLine);
       return false;
     }
     if (!CheckLetters(io, slot))
@@ -56,7 +54,7 @@ bool ReadTaskInput(TextIo& io, platform::Heap& heap, std::string_view file_name,
   TextReader file;
   io.OpenForReading(file, file_name);
   if (io.TakeIoStatus() != 0) {
-    io.WriteLine(kIoError);
+    io.WriteLine(kIoErrorLine);
     return false;
   }
   if (!ReadCollection(io, heap, file, collection1) ||

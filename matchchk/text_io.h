@@ -16,6 +16,9 @@ constexpr unsigned char kCr = 13;
 constexpr unsigned char kCtrlZ = 26;
 constexpr unsigned char kSpace = 32;
 
+// The report line of a file that cannot be opened or read.
+inline constexpr std::string_view kIoErrorLine = "ERROR: I/O error occured!";
+
 // One text file being read. Reading goes through a fixed buffer, so a file
 // of any size costs the same memory; only TextIo looks inside.
 class TextReader {

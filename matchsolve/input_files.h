@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/posix_files.h"
 
 namespace matchsolve {
 

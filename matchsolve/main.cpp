@@ -7,7 +7,8 @@
 #include "matchsolve/input_files.h"
 #include "matchsolve/solve.h"
 #include "platform/heap.h"
-#include "platform/output.h"
+#include "platform/descriptor_output.h"
+#include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
   platform::IgnoreBrokenPipe();

@@ -46,7 +46,8 @@ const TestlibXmlCase kTestlibXmlCases[] = {
     {"accepted", "-appes", "2\n1 2\n", 0,
      std::string(kXmlHead) + "<result outcome = \"accepted\">Correct!.</result>\n"},
     {"wrong_answer", "-appes", "1\n3\n", 1,
-     std::string(kXmlHead) + "<result outcome = \"wrong-answer\">Incorrect course number!.</result>\n"},
+     std::string(kXmlHead) +
+         "<result outcome = \"wrong-answer\">Incorrect course number!.</result>\n"},
     // testlib's own checkers take the flag in capitals too.
     {"upper_case_flag", "-APPES", "2\n1 2\n", 0,
      std::string(kXmlHead) + "<result outcome = \"accepted\">Correct!.</result>\n"},

@@ -1,0 +1,96 @@
+// Each one-file checker against judgeadapt with its protocol and checker:
+// the same exit code, standard output, standard error and message files,
+// byte for byte, on a table of answers good, wrong and broken. The
+// programs are those built here, or those in $CHECKERS_ONE_FILE_DIR (built
+// by another compiler, named TASKchk_PROTOCOL with $CHECKERS_ONE_FILE_SUFFIX)
+// run through $CHECKERS_ONE_FILE_RUNNER (wine, for Windows builds).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <tuple>
+
+#include "tests/judgeadapt/harness.h"
+
+namespace judgeadapt_test {
+namespace {
+
+struct AnswerCase {
+  const char* name;
+  const char* task;
+  std::string input;
+  std::string output;
+};
+
+const std::string kCover = "2 3\n1 0 1\n0 1 1\n";
+const std::string kMatch = "2\nA\nAB\n2\nAA\nB\n";
+
+const AnswerCase kAnswers[] = {
+    {"cover_accepted", "cover", kCover, "2\n1 2\n"},
+    {"cover_accepted_crlf", "cover", Dos(kCover), Dos("2\n1 2\n")},
+    {"cover_wrong", "cover", kCover, "1\n1\n"},
+    {"cover_no_course", "cover", kCover, "1\n3\n"},
+    {"cover_bad_input", "cover", "2 3\n1 0\n", "1\n1\n"},
+    {"cover_empty_answer", "cover", kCover, ""},
+    {"cover_ctrl_z", "cover", kCover, "2\n1\x1a 2\n"},
+    {"match_accepted", "match", kMatch, "2\nA+A\nAA\n"},
+    {"match_accepted_crlf", "match", Dos(kMatch), Dos("2\nA+A\nAA\n")},
+    {"match_zero_wrong", "match", kMatch, "0\n"},
+    {"match_longer", "match", kMatch, "3\nA+AB\nAA+B\n"},
+    {"match_spelled_apart", "match", kMatch, "2\nA+A\nB+B\n"},
+    {"match_bad_input", "match", "101\n", "0\n"},
+    {"match_empty_input", "match", "", "0\n"},
+    {"match_empty_answer", "match", kMatch, ""},
+    {"match_trailing_junk", "match", kMatch, "2\nA+A\nAA\nx\n"},
+    {"match_binary_answer", "match", kMatch, std::string("\0\xff\r\r\n\x1a", 6)},
+    {"match_no_common_string", "match", "1\nA\n1\nB\n", "0\n"},
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+std::string FromEnvironment(const char* name, const std::string& fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : fallback;
+}
+
+class OneFileChecker : public JudgeadaptTest,
+                       public ::testing::WithParamInterface<std::tuple<ProtocolCase, AnswerCase>> {
+ protected:
+  // Runs the one-file checker as the protocol's judge calls it.
+  AdapterResult RunOneFile(const ProtocolCase& protocol, const AnswerCase& c) {
+    std::string program = FromEnvironment("CHECKERS_ONE_FILE_DIR", ONE_FILE_DIR) + "/" + c.task +
+                          "chk_" + protocol.name + FromEnvironment("CHECKERS_ONE_FILE_SUFFIX", "");
+    std::string runner = FromEnvironment("CHECKERS_ONE_FILE_RUNNER", "");
+    std::optional<std::string> stdin_bytes;
+    std::vector<std::string> args = JudgeArguments(protocol, c.input, c.output, stdin_bytes);
+    if (!runner.empty())
+      args.insert(args.begin(), program);
+    AdapterResult result = Run(args, stdin_bytes, runner.empty() ? program : runner);
+    ReadMessage(protocol, result);
+    return result;
+  }
+};
+
+TEST_P(OneFileChecker, DoesWhatJudgeadaptDoes) {
+  const auto& [protocol, c] = GetParam();
+  AdapterResult adapter = RunUnder(protocol, std::string(c.task) + "chk", c.input, c.output);
+  AdapterResult one_file = RunOneFile(protocol, c);
+  EXPECT_EQ(one_file.exit_code, adapter.exit_code);
+  EXPECT_EQ(one_file.out, adapter.out);
+  EXPECT_EQ(one_file.err, adapter.err);
+  EXPECT_EQ(one_file.message, adapter.message);
+  EXPECT_EQ(one_file.judge_error_file, adapter.judge_error_file);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProtocolsAndAnswers, OneFileChecker,
+                         ::testing::Combine(::testing::ValuesIn(kProtocols),
+                                            ::testing::ValuesIn(kAnswers)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace judgeadapt_test
