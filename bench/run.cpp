@@ -5,6 +5,10 @@
 // written one case at a time and deleted after it, so that at most 256 MiB
 // of them is on disk.
 //
+// Each case is also run under the kattis protocol, by judgeadapt and by
+// the one-file kattis checker, against the checker alone on the same files
+// (for the start-up cases, against the program that does nothing).
+//
 // usage: bench_run CASES MATCHCHK COVERCHK [PAIRS]
 
 #include <fcntl.h>
@@ -125,6 +129,12 @@ const Case kCases[] = {
 };
 
 constexpr long kMemoryTargetKb = 8 * 1024;
+// How much slower than the checker alone a run under a judge's protocol
+// may be, and how much slower than doing nothing its start.
+constexpr double kAdaptedTarget = 1.2;
+constexpr double kAdaptedStartTarget = 1.3;
+constexpr int kKattisAccepted = 42;
+constexpr int kKattisWrongAnswer = 43;
 constexpr int kWarmUps = 3;
 constexpr int kMemoryRuns = 5;
 
@@ -139,9 +149,11 @@ double Now() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Runs `argv` in `folder` with standard output to /dev/null. A failure to
+// Runs `argv` in `folder` with standard output to /dev/null and standard
+// input from `stdin_file` (in the folder) when one is named. A failure to
 // start gives exit code -1.
-Run Spawn(const std::string& folder, std::vector<std::string> args) {
+Run Spawn(const std::string& folder, std::vector<std::string> args,
+          const std::string& stdin_file = "") {
   std::vector<char*> argv;
   for (std::string& a : args)
     argv.push_back(a.data());
@@ -150,6 +162,8 @@ Run Spawn(const std::string& folder, std::vector<std::string> args) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  if (!stdin_file.empty())
+    posix_spawn_file_actions_addopen(&actions, 0, stdin_file.c_str(), O_RDONLY, 0);
   Run run;
   const double start = Now();
   pid_t pid = 0;
@@ -196,13 +210,13 @@ double Median(std::vector<double> values) {
 
 // The most memory that `args` takes in `folder` over a few runs, or -1.
 long PeakKb(const std::string& peak_tool, const std::string& folder,
-            const std::vector<std::string>& args) {
+            const std::vector<std::string>& args, const std::string& stdin_file) {
   const std::string result_file = folder + "/peak.txt";
   long most = -1;
   for (int i = 0; i < kMemoryRuns; ++i) {
     std::vector<std::string> wrapped = {peak_tool, result_file};
     wrapped.insert(wrapped.end(), args.begin(), args.end());
-    Spawn(folder, wrapped);
+    Spawn(folder, wrapped, stdin_file);
     std::FILE* in = std::fopen(result_file.c_str(), "r");
     long kb = -1;
     if (in == nullptr || std::fscanf(in, "%ld", &kb) != 1)
@@ -225,49 +239,66 @@ struct Result {
   long base_peak_kb;
 };
 
-// False when a run did not end as the case says.
-bool Measure(const Case& c, const std::string& folder, const std::string& checker,
-             const std::string& tools, int pairs, Result& result) {
-  const std::vector<std::string> checker_args = {checker};
-  const std::vector<std::string> cat_args =
-      c.against_nothing ? std::vector<std::string>{tools + "/bench_nothing"}
-                        : std::vector<std::string>{"cat", c.files[0], c.files[1]};
+// A program as one side of a pair of runs.
+struct Way {
+  std::vector<std::string> args;
+  int exit_code;
+  std::string stdin_file = "";
+};
+
+// `subject` against `base`, pair after pair. False when a run did not end
+// as the case says.
+bool Measure(const char* name, const std::string& folder, const Way& subject, const Way& base,
+             int pairs, Result& result) {
   const std::string peak_tool = PEAK_MEMORY_BINARY;
   for (int i = 0; i < kWarmUps; ++i) {
-    Spawn(folder, checker_args);
-    Spawn(folder, cat_args);
+    Spawn(folder, subject.args, subject.stdin_file);
+    Spawn(folder, base.args, base.stdin_file);
   }
-  std::vector<double> checker_times, cat_times, ratios;
+  std::vector<double> subject_times, base_times, ratios;
   for (int pair = 0; pair < pairs; ++pair) {
     // Each goes first in every other pair, so that neither always meets
     // the caches as the other left them.
     Run a, b;
     if (pair % 2 == 0) {
-      a = Spawn(folder, checker_args);
-      b = Spawn(folder, cat_args);
+      a = Spawn(folder, subject.args, subject.stdin_file);
+      b = Spawn(folder, base.args, base.stdin_file);
     } else {
-      b = Spawn(folder, cat_args);
-      a = Spawn(folder, checker_args);
+      b = Spawn(folder, base.args, base.stdin_file);
+      a = Spawn(folder, subject.args, subject.stdin_file);
     }
-    if (a.exit_code != c.exit_code || b.exit_code != 0) {
-      std::fprintf(stderr, "%s: %s gave exit code %d (expected %d), %s gave %d\n", c.folder,
-                   c.program, a.exit_code, c.exit_code, cat_args[0].c_str(), b.exit_code);
+    if (a.exit_code != subject.exit_code || b.exit_code != base.exit_code) {
+      std::fprintf(stderr, "%s: %s gave exit code %d (expected %d), %s gave %d (expected %d)\n",
+                   name, subject.args[0].c_str(), a.exit_code, subject.exit_code,
+                   base.args[0].c_str(), b.exit_code, base.exit_code);
       return false;
     }
-    checker_times.push_back(a.seconds);
-    cat_times.push_back(b.seconds);
+    subject_times.push_back(a.seconds);
+    base_times.push_back(b.seconds);
     ratios.push_back(a.seconds / b.seconds);
   }
-  result.checker_ms = Median(checker_times) * 1e3;
-  result.base_ms = Median(cat_times) * 1e3;
+  result.checker_ms = Median(subject_times) * 1e3;
+  result.base_ms = Median(base_times) * 1e3;
   result.ratio = Median(ratios);
-  result.peak_kb = PeakKb(peak_tool, folder, checker_args);
-  result.base_peak_kb = PeakKb(peak_tool, folder, cat_args);
+  result.peak_kb = PeakKb(peak_tool, folder, subject.args, subject.stdin_file);
+  result.base_peak_kb = PeakKb(peak_tool, folder, base.args, base.stdin_file);
   if (result.peak_kb < 0 || result.base_peak_kb < 0) {
-    std::fprintf(stderr, "%s: no peak memory from %s\n", c.folder, peak_tool.c_str());
+    std::fprintf(stderr, "%s: no peak memory from %s\n", name, peak_tool.c_str());
     return false;
   }
   return true;
+}
+
+// Prints the row of one measurement; false when it misses its target.
+bool Report(const char* name, const char* way, const Result& r, double target_ratio) {
+  const bool met = r.ratio <= target_ratio && r.peak_kb <= kMemoryTargetKb;
+  char target[16];
+  std::snprintf(target, sizeof target, "<= %.1f", target_ratio);
+  std::printf("%-24s %-10s %10.3f %8.3f %7.2f %7s %9ld KB %9s\n", name, way, r.checker_ms,
+              r.base_ms, r.ratio, target, r.peak_kb, met ? "met" : "NOT MET");
+  std::printf("%-24s %-10s %10s %8s %7s %7s %9ld KB (base)\n", "", "", "", "", "", "",
+              r.base_peak_kb);
+  return met;
 }
 
 }  // namespace
@@ -284,35 +315,49 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::printf(
-      "%d pairs of runs per case; median of per-pair ratios; base: cat of the files, "
-      "or a program that does nothing for the *_start cases\n",
+      "%d pairs of runs per case; median of per-pair ratios; base: for the checker alone cat "
+      "of the files, for judgeadapt and the one-file checker (kattis) the checker alone; for "
+      "the *_start cases a program that does nothing\n",
       pairs);
-  std::printf("%-24s %10s %8s %7s %7s %12s %9s\n", "case", "checker ms", "base ms", "ratio",
+  std::printf("%-24s %-10s %10s %8s %7s %7s %12s %9s\n", "case", "run", "ms", "base ms", "ratio",
               "target", "peak memory", "verdict");
   const std::string tools = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const std::string judgeadapt = JUDGEADAPT_BINARY;
   bool all_met = true;
   for (const Case& c : kCases) {
+    const bool match = std::string(c.program) == "matchchk";
     // Absolute, since each run starts in the case's folder.
-    const std::string checker =
-        std::filesystem::absolute(std::string(c.program) == "matchchk" ? argv[2] : argv[3]);
+    const std::string checker = std::filesystem::absolute(match ? argv[2] : argv[3]);
+    const std::string one_file = std::string(ONE_FILE_DIR) + "/" + c.program + "_kattis";
     const std::string folder = std::filesystem::absolute(cases + "/" + c.folder);
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(folder + "/feedback");
     bool written = true;
     for (const WrittenFile& file : c.written)
       written = written && Write(folder, file);
-    Result r{};
-    const bool measured = written && Measure(c, folder, checker, tools, pairs, r);
+
+    const Way alone = {{checker}, c.exit_code};
+    const Way base = c.against_nothing ? Way{{tools + "/bench_nothing"}, 0}
+                                       : Way{{"cat", c.files[0], c.files[1]}, 0};
+    const bool accepted = c.exit_code == (match ? 0 : 1);
+    const int kattis_code = accepted ? kKattisAccepted : kKattisWrongAnswer;
+    const Way adapter = {
+        {judgeadapt, "kattis", checker, c.files[0], "answer", "feedback"}, kattis_code, c.files[1]};
+    const Way single = {{one_file, c.files[0], "answer", "feedback"}, kattis_code, c.files[1]};
+    const Way& adapted_base = c.against_nothing ? base : alone;
+    const double adapted_target = c.against_nothing ? kAdaptedStartTarget : kAdaptedTarget;
+
+    Result r{}, r_adapter{}, r_single{};
+    const bool measured = written && Measure(c.folder, folder, alone, base, pairs, r) &&
+                          Measure(c.folder, folder, adapter, adapted_base, pairs, r_adapter) &&
+                          Measure(c.folder, folder, single, adapted_base, pairs, r_single);
+    std::filesystem::remove_all(folder + "/feedback");
     if (!c.written.empty())
       std::filesystem::remove_all(folder);
     if (!measured)
       return 1;
-    const bool met = r.ratio <= c.target && r.peak_kb <= kMemoryTargetKb;
-    all_met = all_met && met;
-    char target[16];
-    std::snprintf(target, sizeof target, "<= %.1f", c.target);
-    std::printf("%-24s %10.3f %8.3f %7.2f %7s %9ld KB %9s\n", c.folder, r.checker_ms, r.base_ms,
-                r.ratio, target, r.peak_kb, met ? "met" : "NOT MET");
-    std::printf("%-24s %10s %8s %7s %7s %9ld KB (base)\n", "", "", "", "", "", r.base_peak_kb);
+    all_met = Report(c.folder, "alone", r, c.target) && all_met;
+    all_met = Report(c.folder, "judgeadapt", r_adapter, adapted_target) && all_met;
+    all_met = Report(c.folder, "one-file", r_single, adapted_target) && all_met;
   }
   std::printf("peak memory target: <= %ld KB each; %s\n", kMemoryTargetKb,
               all_met ? "every target met" : "a target was NOT met");

@@ -1,16 +1,17 @@
 // What each package holds and with which modes, in its directory and in its
-// zip, and a validator that still runs after an import that keeps the
-// executable bit on `build` and `run` alone.
+// zip: sources and data only, nothing a judge's import must make
+// executable (CMS's checker program aside, which CMS runs itself).
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/problems/package.h"
-#include "tests/support/run_process.h"
 
 namespace problems_test {
 namespace {
@@ -32,76 +33,133 @@ std::map<std::string, unsigned> Files(const fs::path& root) {
   return files;
 }
 
-class Layout : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(Layout, HoldsTheSourcesTheDataAndTheValidator) {
-  const std::string task = GetParam();
-  const fs::path package = PackageDir(task);
-  const std::string validator = "output_validators/" + task + "_validator/";
-  std::map<std::string, unsigned> expected;
-  for (const auto& [name, mode] : Files(fs::path(PROBLEMS_SOURCE_DIR) / task))
-    if (!name.starts_with("generator/"))
-      expected[name] = kPlain;
-  for (const char* file : {"build", "run"})
-    expected[validator + file] = kExecutable;
-  expected[validator + "judgeadapt"] = kExecutable;
-  expected[validator + Checker(task)] = kExecutable;
-  std::set<std::string> cases;
-  for (const fs::path& input : Inputs(task)) {
-    cases.insert(CaseName(input));
-    for (const char* extension : {".in", ".ans"})
-      expected["data/" + CaseName(input) + extension] = kPlain;
-  }
-  EXPECT_TRUE(cases.contains("sample/1"));
-  EXPECT_TRUE(cases.contains("sample/2"));
-  EXPECT_EQ(Files(package), expected);
-
-  for (const auto& [name, mode] : expected) {
-    if (!name.starts_with("data/") && !name.starts_with("output_validators/")) {
-      EXPECT_EQ(ReadFile(package / name), ReadFile(fs::path(PROBLEMS_SOURCE_DIR) / task / name))
-          << name;
-    }
-  }
-  EXPECT_EQ(ReadFile(package / validator / "judgeadapt"), ReadFile(JUDGEADAPT_BINARY));
-  EXPECT_EQ(ReadFile(package / validator / Checker(task)),
-            ReadFile(task == "lazy" ? COVERCHK_BINARY : MATCHCHK_BINARY));
-}
-
-TEST_P(Layout, ZipHoldsTheDirectoryWithItsModes) {
-  const std::string task = GetParam();
+std::map<std::string, unsigned> Zipped(const fs::path& zip) {
   std::map<std::string, unsigned> zipped;
-  for (const ZipEntry& entry : ZipEntries(fs::path(PACKAGES_DIR) / (task + ".zip")))
+  for (const ZipEntry& entry : ZipEntries(zip))
     if (!entry.name.ends_with("/"))
       zipped[entry.name] = entry.mode;
-  EXPECT_EQ(zipped, Files(PackageDir(task)));
+  return zipped;
 }
 
-// DOMjudge's import writes the validator's files into one directory and
-// makes `build` and `run` executable, nothing else; `build` must give the
-// binaries their bit back before `run` can work.
-TEST_P(Layout, ValidatorRunsAfterAnImportThatKeepsOnlyBuildAndRunExecutable) {
-  const std::string task = GetParam();
-  ScratchDir unpacked;
-  const auto unzip = testing_support::RunProcess(
-      CMAKE_BINARY, {"-E", "tar", "xf", fs::absolute(fs::path(PACKAGES_DIR) / (task + ".zip"))},
-      {.stdin_bytes = "", .working_directory = unpacked.path().string(), .capture_stderr = true});
-  ASSERT_EQ(unzip.exit_code, 0) << unzip.errors;
-  ScratchDir imported;
-  for (const auto& entry : fs::directory_iterator(ValidatorDir(unpacked.path(), task))) {
-    const fs::path target = imported.path() / entry.path().filename();
-    fs::copy_file(entry.path(), target);
-    const std::string name = entry.path().filename().string();
-    chmod(target.c_str(), name == "build" || name == "run" ? kExecutable : kPlain);
-  }
-  const fs::path input = unpacked.path() / "data" / "sample" / "1.in";
-  const std::string answer = ReadFile(unpacked.path() / "data" / "sample" / "1.ans");
-  EXPECT_NE(Validate(imported.path(), input, answer).exit_code, kAccepted);
+// The name of each test case in a package's order: samples first.
+std::vector<std::string> CaseNames(const std::string& task) {
+  std::vector<std::string> names;
+  for (const fs::path& input : Inputs(task))
+    names.push_back(CaseName(input));
+  std::stable_partition(names.begin(), names.end(),
+                        [](const std::string& name) { return name.starts_with("sample/"); });
+  return names;
+}
 
-  const auto build = testing_support::RunProcess((imported.path() / "build").string(), {},
-                                                 {.capture_stderr = true});
-  ASSERT_EQ(build.exit_code, 0) << build.errors;
-  const Verdict verdict = Validate(imported.path(), input, answer);
-  EXPECT_EQ(verdict.exit_code, kAccepted) << verdict.message;
+fs::path DataFile(const std::string& task, const std::string& name, const char* extension) {
+  return PackageDir(task) / "data" / (name + extension);
+}
+
+class Layout : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Layout, KattisHoldsTheSourcesTheDataAndTheValidatorSource) {
+  const std::string task = GetParam();
+  const fs::path source = fs::path(PROBLEMS_SOURCE_DIR) / task;
+  const fs::path package = PackageDir(task);
+  const std::string validator = "output_validators/" + task + "_validator/validator.cpp";
+  std::map<std::string, unsigned> expected;
+  for (const auto& [name, mode] : Files(source))
+    if (!name.starts_with("generator/") && !name.starts_with("extra/") && name != "timelimit")
+      expected[name] = kPlain;
+  expected[".timelimit"] = kPlain;
+  expected["problem_statement/problem.html"] = kPlain;
+  expected[validator] = kPlain;
+  for (const std::string& name : CaseNames(task))
+    for (const char* extension : {".in", ".ans"})
+      expected["data/" + name + extension] = kPlain;
+  EXPECT_EQ(Files(package), expected);
+  EXPECT_EQ(Zipped(fs::path(PACKAGES_DIR) / (task + ".zip")), expected);
+
+  for (const auto& [name, mode] : expected) {
+    if (name.starts_with("input_validators/") || name.starts_with("submissions/") ||
+        name.starts_with("problem.yaml")) {
+      EXPECT_EQ(ReadFile(package / name), ReadFile(source / name)) << name;
+    }
+  }
+  EXPECT_EQ(ReadFile(package / ".timelimit"), ReadFile(source / "timelimit"));
+  EXPECT_EQ(ReadFile(package / validator),
+            ReadFile(fs::path(SINGLE_DIR) / (Checker(task) + "_kattis.cpp")));
+  const std::string html = ReadFile(package / "problem_statement/problem.html");
+  EXPECT_TRUE(html.starts_with("<!DOCTYPE html>")) << html;
+  EXPECT_EQ(html.find('\\'), std::string::npos) << "a LaTeX command left in the HTML";
+}
+
+TEST_P(Layout, CmsTaskFollowsTheItalianLayout) {
+  const std::string task = GetParam();
+  const fs::path cms = fs::path(PACKAGES_DIR) / "cms" / task;
+  const std::vector<std::string> names = CaseNames(task);
+  std::map<std::string, unsigned> expected = {
+      {"task.yaml", kPlain}, {"check/checker", kExecutable}, {"statement/statement.tex", kPlain}};
+  std::string public_cases;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string n = std::to_string(i);
+    expected["input/input" + n + ".txt"] = kPlain;
+    expected["output/output" + n + ".txt"] = kPlain;
+    EXPECT_EQ(ReadFile(cms / ("input/input" + n + ".txt")),
+              ReadFile(DataFile(task, names[i], ".in")));
+    EXPECT_EQ(ReadFile(cms / ("output/output" + n + ".txt")),
+              ReadFile(DataFile(task, names[i], ".ans")));
+    if (names[i].starts_with("sample/"))
+      public_cases += (public_cases.empty() ? "" : ",") + n;
+  }
+  for (const auto& [name, mode] : Files(PackageDir(task) / "submissions" / "accepted"))
+    expected["sol/" + name] = kPlain;
+  EXPECT_EQ(Files(cms), expected);
+  EXPECT_EQ(Zipped(fs::path(PACKAGES_DIR) / (task + "-cms.zip")), expected);
+  EXPECT_EQ(ReadFile(cms / "check/checker"),
+            ReadFile(fs::path(ONE_FILE_DIR) / (Checker(task) + "_cms")));
+  const std::string yaml = ReadFile(cms / "task.yaml");
+  for (const std::string& line : std::vector<std::string>{
+           "name: " + task + "\n", "n_input: " + std::to_string(names.size()) + "\n",
+           "public_testcases: " + public_cases + "\n", "time_limit: 1\n", "memory_limit: 256\n",
+           "infile: \"\"\n", "outfile: \"\"\n"})
+    EXPECT_NE(yaml.find(line), std::string::npos) << line << " in\n" << yaml;
+}
+
+TEST_P(Layout, PolygonAndEjudgeFoldersNumberTheTests) {
+  const std::string task = GetParam();
+  const std::vector<std::string> names = CaseNames(task);
+  const fs::path polygon = fs::path(PACKAGES_DIR) / "polygon" / task;
+  const fs::path ejudge = fs::path(PACKAGES_DIR) / "ejudge" / task;
+  std::map<std::string, unsigned> polygon_files = {{"check.cpp", kPlain},
+                                                   {"statement.tex", kPlain}};
+  std::map<std::string, unsigned> ejudge_files = {{"check.cpp", kPlain}, {"serve.cfg", kPlain}};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    char polygon_name[24], ejudge_name[24];
+    std::snprintf(polygon_name, sizeof polygon_name, "%02zu", i + 1);
+    std::snprintf(ejudge_name, sizeof ejudge_name, "%03zu", i + 1);
+    const std::string in = ReadFile(DataFile(task, names[i], ".in"));
+    const std::string ans = ReadFile(DataFile(task, names[i], ".ans"));
+    for (const auto& [test, answer] : {std::pair{std::string("tests/") + polygon_name,
+                                                 std::string("tests/") + polygon_name + ".a"}}) {
+      polygon_files[test] = polygon_files[answer] = kPlain;
+      EXPECT_EQ(ReadFile(polygon / test), in) << test;
+      EXPECT_EQ(ReadFile(polygon / answer), ans) << answer;
+    }
+    const std::string dat = std::string("tests/") + ejudge_name + ".dat";
+    const std::string corr = std::string("tests/") + ejudge_name + ".ans";
+    ejudge_files[dat] = ejudge_files[corr] = kPlain;
+    EXPECT_EQ(ReadFile(ejudge / dat), in) << dat;
+    EXPECT_EQ(ReadFile(ejudge / corr), ans) << corr;
+  }
+  for (const auto& [name, mode] : Files(PackageDir(task) / "submissions" / "accepted"))
+    polygon_files["solutions/" + name] = kPlain;
+  EXPECT_EQ(Files(polygon), polygon_files);
+  EXPECT_EQ(Zipped(fs::path(PACKAGES_DIR) / (task + "-polygon.zip")), polygon_files);
+  EXPECT_EQ(Files(ejudge), ejudge_files);
+  EXPECT_EQ(Zipped(fs::path(PACKAGES_DIR) / (task + "-ejudge.zip")), ejudge_files);
+  EXPECT_EQ(ReadFile(polygon / "check.cpp"),
+            ReadFile(fs::path(SINGLE_DIR) / (Checker(task) + "_testlib.cpp")));
+  EXPECT_EQ(ReadFile(ejudge / "check.cpp"),
+            ReadFile(fs::path(SINGLE_DIR) / (Checker(task) + "_ejudge.cpp")));
+  const std::string serve = ReadFile(ejudge / "serve.cfg");
+  for (const char* line : {"[problem]\n", "use_corr = 1\n", "check_cmd = \"check\"\n"})
+    EXPECT_NE(serve.find(line), std::string::npos) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, Layout, ::testing::ValuesIn(kTasks));

@@ -47,8 +47,11 @@ Verdict Validate(const fs::path& validator_dir, const fs::path& input, const std
   answer.replace_extension(".ans");
   RunOptions options;
   options.stdin_bytes = output;
+  // The package's validator.cpp, built by the tests' build under the
+  // validator directory's name.
+  const fs::path validator = fs::path(PACKAGE_VALIDATORS_DIR) / validator_dir.filename();
   const auto run =
-      RunProcess((validator_dir / "run").string(),
+      RunProcess(validator.string(),
                  {input.string(), answer.string(), feedback.path().string() + "/"}, options);
   EXPECT_EQ(run.failure, "");
   return {run.exit_code, ReadFile(feedback.path() / "judgemessage.txt")};

@@ -44,9 +44,9 @@ struct Verdict {
   std::string message;  // feedback/judgemessage.txt
 };
 
-// The package's output validator run as the judges run it: `run` with the
-// input, the answer file and a fresh feedback directory, and `output` on
-// standard input.
+// The package's output validator run as the judges run it: the program of
+// its validator.cpp with the input, the answer file and a fresh feedback
+// directory, and `output` on standard input.
 Verdict Validate(const fs::path& validator_dir, const fs::path& input, const std::string& output);
 
 // Standard output of `binary` run with the input on standard input.
