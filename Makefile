@@ -1,5 +1,22 @@
-# The two commands of the README. Everything else is CMake and CTest; each
-# tree is a configure preset of CMakePresets.json.
+# Entry points for a user (demo, install, packages, dist) and for the
+# project's own checks (test, bench, fuzz); `make help` lists them.
+# Everything else is CMake and CTest; each tree is a configure preset of
+# CMakePresets.json.
+
+# Parallel jobs of every build and test step; set it on the command line
+# or in the environment (`make test JOBS=4`). Exported, so that the tests
+# that build run as many.
+JOBS ?= $(shell nproc)
+export JOBS
+# `make install` puts the programs into $(PREFIX)/bin.
+PREFIX := /usr/local
+
+# The four programs alone, optimised and static, with no test and no
+# GoogleTest: demo, install, packages and dist.
+RELEASE_BUILD := build-release
+DIST := dist
+
+# The tests, as built and as `make test` runs them.
 BUILD := build
 # The same sources with AddressSanitizer and UndefinedBehaviorSanitizer.
 SAN_BUILD := build-asan
@@ -13,51 +30,70 @@ SAN_ENV := ASAN_OPTIONS=exitcode=86:log_path=$(SAN_LOGS)/asan \
   UBSAN_OPTIONS=exitcode=86:print_stacktrace=1:log_path=$(SAN_LOGS)/ubsan
 # `make test` is the project's own check: there, and only there, a warning
 # fails the build. A tree keeps the setting until configured again.
-test: CHECK_FLAGS := -DCHECKERS_WERROR=ON
+CHECK_FLAGS := -DCHECKERS_WERROR=ON
 
-# `make bench`: an optimised release tree of its own; see "Performance" in
-# the README.
+# `make bench`: an optimised tree of its own; see docs/performance.md.
 BENCH_BUILD := build-bench
 BENCH_PAIRS := 25
 
 # `make fuzz`: every fuzz target for FUZZ_SECONDS each, in a clang tree of
-# its own; see "Reliability" in the README.
+# its own; see docs/testing.md.
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS := 60
 FUZZ_PROCESSES := 1
 
-.PHONY: demo test configure build san-configure san-build bench fuzz packages
+.PHONY: help programs demo install single packages dist test bench fuzz
 
-configure:
+help:
+	@echo 'make programs  build the four programs alone, in $(RELEASE_BUILD)/'
+	@echo 'make demo      build them and run the checkers on examples/'
+	@echo 'make install   install them into PREFIX/bin (PREFIX=/usr/local)'
+	@echo 'make single    one-file checker sources for judges that compile them, in $(RELEASE_BUILD)/single/'
+	@echo 'make packages  problem packages of both tasks in $(RELEASE_BUILD)/packages/'
+	@echo 'make dist      the release in $(DIST)/: tarball, Debian package, SHA256SUMS'
+	@echo 'make test      build everything and run every test, plain and sanitized'
+	@echo 'make bench     time both checkers (needs libbenchmark-dev)'
+	@echo 'make fuzz      run each fuzz target for FUZZ_SECONDS=$(FUZZ_SECONDS) (needs clang)'
+	@echo 'make help      this list'
+	@echo 'JOBS=N bounds the parallel jobs of every build and test step (default: all cores).'
+
+programs:
+	cmake --preset release
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target programs
+
+demo: programs
+	examples/run-demo $(RELEASE_BUILD)
+
+install: programs
+	cmake --install $(RELEASE_BUILD) --prefix $(PREFIX) --strip
+
+single:
+	cmake --preset release
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target single_sources
+
+packages:
+	cmake --preset release
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target packages
+
+dist:
+	cmake --preset release
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target dist
+	rm -rf $(DIST) && cp -r $(RELEASE_BUILD)/dist $(DIST)
+
+test:
 	cmake --preset default $(CHECK_FLAGS)
-
-build: configure
-	cmake --build $(BUILD) -j
-
-demo: build
-	examples/run-demo $(BUILD)
-
-# Problem packages for both tasks in $(BUILD)/packages; see "Problem
-# packages" in the README.
-packages: configure
-	cmake --build $(BUILD) -j --target packages
-
-san-configure:
+	cmake --build $(BUILD) -j $(JOBS)
 	cmake --preset sanitized -DCMAKE_CXX_COMPILER=$(SAN_CXX) $(CHECK_FLAGS)
-
-san-build: san-configure
-	cmake --build $(SAN_BUILD) -j
-
-test: build san-build
-	ctest --test-dir $(BUILD) --output-on-failure -j 8
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	rm -rf $(SAN_LOGS) && mkdir -p $(SAN_LOGS)
-	@status=0; $(SAN_ENV) ctest --test-dir $(SAN_BUILD) --output-on-failure -j 8 || status=1; \
+	@status=0; $(SAN_ENV) ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS) || status=1; \
 	if [ -n "$$(ls -A $(SAN_LOGS))" ]; then cat $(SAN_LOGS)/*; \
 	  echo "sanitizer reports: see above"; status=1; fi; exit $$status
 
 bench:
 	cmake --preset bench
-	cmake --build $(BENCH_BUILD) -j
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	$(BENCH_BUILD)/bench/bench_generate $(BENCH_BUILD)/cases
 	$(BENCH_BUILD)/bench/bench_run $(BENCH_BUILD)/cases $(BENCH_BUILD)/matchchk/matchchk \
 	  $(BENCH_BUILD)/coverchk/coverchk $(BENCH_PAIRS)
