@@ -177,9 +177,11 @@ foreach(case IN LISTS cases)
   math(EXPR index "${index} + 1")
 endforeach()
 list(JOIN public "," public)
+# public_testcases quoted: YAML reads a lone "0" as a number, which CMS's
+# loader cannot split.
 put("${cms}/task.yaml"
   "name: ${TASK}\ntitle: ${title}\ntime_limit: ${time_limit}\nmemory_limit: ${memory}\n"
-  "n_input: ${case_count}\npublic_testcases: ${public}\ninfile: \"\"\noutfile: \"\"\n"
+  "n_input: ${case_count}\npublic_testcases: \"${public}\"\ninfile: \"\"\noutfile: \"\"\n"
   "score_mode: max\ntoken_mode: disabled\n")
 # The checker program itself: CMS runs what check/checker holds.
 put_copy("${ONE_FILE_DIR}/${CHECKER}_cms" "${cms}/check/checker")

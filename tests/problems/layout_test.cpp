@@ -116,7 +116,7 @@ TEST_P(Layout, CmsTaskFollowsTheItalianLayout) {
   const std::string yaml = ReadFile(cms / "task.yaml");
   for (const std::string& line : std::vector<std::string>{
            "name: " + task + "\n", "n_input: " + std::to_string(names.size()) + "\n",
-           "public_testcases: " + public_cases + "\n", "time_limit: 1\n", "memory_limit: 256\n",
+           "public_testcases: \"" + public_cases + "\"\n", "time_limit: 1\n", "memory_limit: 256\n",
            "infile: \"\"\n", "outfile: \"\"\n"})
     EXPECT_NE(yaml.find(line), std::string::npos) << line << " in\n" << yaml;
 }
