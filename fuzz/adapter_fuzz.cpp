@@ -70,13 +70,16 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   Require(out.good(), "cannot write a file");
 }
 
+// The line-end rule byte by byte, as the old adapter copied the files.
 std::string Converted(const std::string& bytes, platform::LineEnds line_ends) {
   if (line_ends == platform::LineEnds::kKeep)
     return bytes;
-  std::string out(2 * bytes.size(), '\0');
-  platform::DosLineEnds dos;
-  out.resize(dos.Convert(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                         reinterpret_cast<unsigned char*>(out.data())));
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+      out += '\r';
+    out += bytes[i];
+  }
   return out;
 }
 

@@ -105,23 +105,19 @@ int FileView::ReadDos(Source& source, unsigned char* buffer, std::size_t capacit
     return 0;
   }
   if (capacity == 1) {
-    unsigned char byte[2];
+    unsigned char bytes[2];
     std::size_t raw = 0;
-    if (int error = ReadRaw(source, byte, 1, raw); error != 0 || raw == 0)
+    if (int error = ReadRaw(source, bytes, 1, raw); error != 0 || raw == 0)
       return error;
-    std::size_t converted = source.dos.Convert(byte, 1, byte);
-    buffer[0] = byte[0];
-    source.lf_pending = converted == 2;
+    source.lf_pending = source.dos.ConvertInPlace(bytes, 1) == 2;
+    buffer[0] = bytes[0];
     got = 1;
     return 0;
   }
-  // The raw bytes land in the upper half and are converted forward into
-  // place, which at most doubles them.
-  std::size_t half = capacity / 2;
-  unsigned char* raw_bytes = buffer + capacity - half;
+  // Half the room for the raw bytes, which the conversion at most doubles.
   std::size_t raw = 0;
-  int error = ReadRaw(source, raw_bytes, half, raw);
-  got = source.dos.Convert(raw_bytes, raw, buffer);
+  int error = ReadRaw(source, buffer, capacity / 2, raw);
+  got = source.dos.ConvertInPlace(buffer, raw);
   return error;
 }
 
