@@ -72,4 +72,35 @@ const unsigned char* SkipBytesOf(const unsigned char* begin, const unsigned char
   return p;
 }
 
+// How many bytes of `Set` from `begin` to `end` follow no byte of `Guard`;
+// `before` is the byte before `begin`.
+template <typename Set, typename Guard>
+std::size_t CountUnguarded(const unsigned char* begin, const unsigned char* end,
+                           unsigned char before) {
+  if (begin == end)
+    return 0;
+  std::size_t count = Set::Has(*begin) && !Guard::Has(before);
+  const unsigned char* p = begin + 1;
+#if defined(__SSE2__)
+  // Each lane's byte before it is the same lane one byte further back. A
+  // hit lane is 0xFF, so subtracting it counts one; the byte counters are
+  // summed before any can pass 255.
+  constexpr int kRoundsPerSum = 255;
+  while (end - p >= 16) {
+    __m128i counters = _mm_setzero_si128();
+    for (int round = 0; round < kRoundsPerSum && end - p >= 16; ++round, p += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
+      counters = _mm_sub_epi8(counters, _mm_andnot_si128(Guard::Lanes(previous), Set::Lanes(v)));
+    }
+    const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  }
+#endif
+  for (; p != end; ++p)
+    count += Set::Has(*p) && !Guard::Has(p[-1]);
+  return count;
+}
+
 }  // namespace platform
