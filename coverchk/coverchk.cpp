@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "coverchk/byte_sets.h"
 #include "platform/byte_scan.h"
+#include "platform/text_bytes.h"
 
 namespace coverchk {
 namespace {
@@ -32,16 +34,9 @@ constexpr std::string_view kBadCourseNumber = "Incorrect course number!\r\n";
 constexpr std::string_view kRequirementMissed = "Requirement not fullfilled!\r\n";
 constexpr std::string_view kCorrectMessage = "Correct!\r\n";
 
-constexpr unsigned char kCarriageReturn = 13;
-constexpr unsigned char kEndOfFileMark = 26;  // Ctrl-Z
 constexpr std::uint64_t kMagnitudeLimit = 4294967295;
 
 constexpr int kEnd = -1;
-
-using CarriageReturn = platform::OneByte<kCarriageReturn>;
-// Space, tab, LF, vertical tab and form feed.
-using Blank = platform::AnyOf<platform::OneByte<' '>, platform::ByteRange<'\t', '\f'>>;
-using Zero = platform::OneByte<'0'>;
 
 bool IsDigit(int byte) {
   return byte >= '0' && byte <= '9';
@@ -129,7 +124,7 @@ void TextModeFile::SkipBytes() {
 int TextModeFile::Peek() {
   SkipBytes<CarriageReturn>();
   // A Ctrl-Z stays unread, so the text ends there for every later look.
-  if (!Fill() || Buffer[Position] == kEndOfFileMark)
+  if (!Fill() || Buffer[Position] == platform::kCtrlZ)
     return kEnd;
   return Buffer[Position];
 }

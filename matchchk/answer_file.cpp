@@ -2,19 +2,16 @@
 
 #include <string>
 
+#include "matchchk/byte_sets.h"
 #include "matchchk/heap_blocks.h"
 #include "matchchk/string_index.h"
+#include "platform/text_bytes.h"
 
 namespace matchchk {
 namespace {
 
-constexpr std::string_view kIoError = "ERROR: I/O error occured!";
 constexpr std::string_view kMissingLineBreak = "ERROR: Missing line break in output!";
 constexpr std::string_view kNoSuchString = "ERROR: String in representation does not exist!";
-
-bool IsLetter(unsigned char c) {
-  return c >= 'A' && c <= 'Z';
-}
 
 class AnswerFileReader {
  public:
@@ -30,7 +27,7 @@ class AnswerFileReader {
   }
   bool FailIo() {
     ReadFailed = true;
-    return Fail(kIoError);
+    return Fail(kIoErrorLine);
   }
   // An end test also gives true when reading failed underneath it; such a
   // failure is reported as what it is instead of passing for the end.
@@ -63,7 +60,7 @@ AnswerReadOutcome AnswerFileReader::Read(platform::Heap& heap, std::string_view 
   }
   Io.OpenForReading(File, file_name);
   if (Io.TakeIoStatus() != 0) {
-    Io.WriteLine(kIoError);
+    Io.WriteLine(kIoErrorLine);
     return AnswerReadOutcome::kNotOpened;
   }
   if (ReadContent(collection1, collection2))
@@ -105,7 +102,7 @@ bool AnswerFileReader::ReadRepresentationLine(const Collection& collection,
       if (!EndWord(representation))
         return false;
       WordLength = 0;
-    } else if (IsLetter(c)) {
+    } else if (CapitalLetter::Has(c)) {
       // Only a 51st letter is left unread by ReadLetters.
       return Fail(kNoSuchString);
     } else {
@@ -128,7 +125,7 @@ bool AnswerFileReader::EndWord(Representation& representation) {
 }
 
 bool AnswerFileReader::ExpectLineBreak() {
-  return ExpectLineBreakChar(kCr) && ExpectLineBreakChar(kLf);
+  return ExpectLineBreakChar(platform::kCr) && ExpectLineBreakChar(platform::kLf);
 }
 
 bool AnswerFileReader::ExpectLineBreakChar(unsigned char expected) {

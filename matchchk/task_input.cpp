@@ -2,18 +2,17 @@
 
 #include <cstring>
 
+#include "matchchk/byte_sets.h"
 #include "matchchk/heap_blocks.h"
 
 namespace matchchk {
 namespace {
 
-constexpr std::string_view kIoError = "ERROR: I/O error occured!";
-
 bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collection& collection) {
   std::int32_t count = io.ReadInteger(file);
   io.SkipLine(file);
   if (io.TakeIoStatus() != 0) {
-    io.WriteLine(kIoError);
+    io.WriteLine(kIoErrorLine);
     return false;
   }
   if (count < 0 || count > kMaxStrings) {
@@ -30,7 +29,7 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
     slot.Length = static_cast<std::uint8_t>(line.size());
     std::memcpy(slot.Chars, line.data(), line.size());
     if (io.TakeIoStatus() != 0) {
-      io.WriteLine(kIoError);
+      io.WriteLine(kIoErrorLine);
       return false;
     }
     if (!CheckLetters(io, slot))
@@ -43,7 +42,7 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
 
 bool CheckLetters(TextIo& io, const String50& string) {
   for (unsigned char c : string.View()) {
-    if (c < 'A' || c > 'Z') {
+    if (!CapitalLetter::Has(c)) {
       io.WriteLine("ERROR: Wrong character in input!");
       return false;
     }
@@ -56,7 +55,7 @@ bool ReadTaskInput(TextIo& io, platform::Heap& heap, std::string_view file_name,
   TextReader file;
   io.OpenForReading(file, file_name);
   if (io.TakeIoStatus() != 0) {
-    io.WriteLine(kIoError);
+    io.WriteLine(kIoErrorLine);
     return false;
   }
   if (!ReadCollection(io, heap, file, collection1) ||
