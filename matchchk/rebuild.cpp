@@ -1,7 +1,8 @@
+#include "matchchk/rebuild.h"
+
 #include <utility>
 
 #include "matchchk/heap_blocks.h"
-#include "matchchk/search_tables.h"
 
 namespace matchchk {
 

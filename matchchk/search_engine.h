@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "matchchk/prefix_trie.h"
+#include "matchchk/rebuild.h"
 #include "matchchk/search.h"
 #include "matchchk/search_tables.h"
 #include "matchchk/text_io.h"

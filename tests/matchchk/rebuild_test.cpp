@@ -1,3 +1,5 @@
+#include "matchchk/rebuild.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
