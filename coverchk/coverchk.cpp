@@ -12,10 +12,6 @@
 namespace coverchk {
 namespace {
 
-// Every integer of the check is signed 16-bit, as on the old target.
-constexpr std::int16_t MAX_C = 200;
-constexpr std::int16_t MAX_R = 100;
-
 // The task's tables, fixed in size: M[i][j] is the value given for course
 // i+1 and requirement j+1; ok[j] becomes 1 once a named course satisfies
 // requirement j+1. A run reads no entry it has not written itself.

@@ -153,16 +153,6 @@ bool AnswerFileReader::ExpectOnlyBlanks() {
 
 }  // namespace
 
-std::int16_t FindString(const Collection& collection, std::string_view word) {
-  if (word.empty() || word.size() > kMaxStringLength)
-    return -1;
-  for (int i = 1; i <= collection.Count; ++i) {
-    if (collection.String(i).View() == word)
-      return static_cast<std::int16_t>(i);
-  }
-  return -1;
-}
-
 AnswerReadOutcome ReadAnswerFile(TextIo& io, platform::Heap& heap, std::string_view file_name,
                                  const Collection& collection1, const Collection& collection2,
                                  const AnswerFile& answer) {

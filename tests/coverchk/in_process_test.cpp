@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "coverchk/coverchk.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
 
 namespace {
 
-using testing_support::MemoryFiles;
-using testing_support::MemoryOutput;
+using reference::MemoryFiles;
+using reference::MemoryOutput;
 
 const std::string kPairInput = "2 3\n1 0 1\n0 1 1\n";
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using solving_test::MakeString50;
+using reference::MakeString50;
 
 struct Case {
   std::string partial;

@@ -2,8 +2,6 @@
 set(reading_sources
   text_io_test.cpp
   text_io_property_test.cpp
-  byte_text_io.cpp
-  text_io_comparison.cpp
   task_input_test.cpp
   answer_file_test.cpp
   driver_test.cpp)

@@ -12,9 +12,9 @@
 
 namespace {
 
+using reference::OwnedCollection;
 using solving_test::Describe;
 using solving_test::Outcome;
-using solving_test::OwnedCollection;
 using solving_test::Show;
 using Strings = std::vector<std::string>;
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using solving_test::OwnedCollection;
+using reference::OwnedCollection;
 using Entries = std::vector<std::int16_t>;
 
 // The events of an observed search, as Show writes them.

@@ -5,7 +5,7 @@
 
 #include "matchchk/driver.h"
 #include "platform/heap.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
 #include "tests/support/run_checker.h"
 
 namespace {
@@ -34,10 +34,10 @@ struct CheckRun {
 
 // The worked example with a right answer, on a heap of `capacity` bytes.
 CheckRun RunWithHeap(std::size_t capacity) {
-  testing_support::MemoryFiles files;
+  reference::MemoryFiles files;
   files.Add("match.in", Dos("2\nAB\nD\n2\nA\nBD\n"));
   files.Add("MATCH.OUT", Dos("3\nAB+D\nA+BD\n"));
-  testing_support::MemoryOutput output;
+  reference::MemoryOutput output;
   platform::Heap heap(capacity);
   CheckRun run{};
   run.exit_code = matchchk::RunMatchCheck({files, output, heap}, run.state);

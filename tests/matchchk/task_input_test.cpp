@@ -178,9 +178,9 @@ class TaskInputReading : public testing::TestWithParam<Reading> {};
 
 TEST_P(TaskInputReading, FillsBothCollectionsTakesBothBlocksAndCloses) {
   const Reading& r = GetParam();
-  testing_support::MemoryFiles files;
+  reference::MemoryFiles files;
   files.Add("match.in", r.input);
-  testing_support::MemoryOutput output;
+  reference::MemoryOutput output;
   platform::Heap heap;
   matchchk::TextIo io(files, output);
   matchchk::Collection collection1;
@@ -298,8 +298,8 @@ TEST(TaskInputReadFailure, PastTheSecondCollectionIsNeverReached) {
 }
 
 TEST(CheckLetters, AcceptsOnlyCapitals) {
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
+  reference::MemoryFiles files;
+  reference::MemoryOutput output;
   matchchk::TextIo io(files, output);
   matchchk::String50 s{};
   EXPECT_TRUE(matchchk::CheckLetters(io, s));  // empty

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
 
 namespace {
 
 using matchchk::TextIo;
 using matchchk::TextReader;
-using testing_support::MemoryFiles;
-using testing_support::MemoryOutput;
+using reference::MemoryFiles;
+using reference::MemoryOutput;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();

@@ -6,11 +6,11 @@
 #include "matchchk/text_io.h"
 #include "matchchk/verification.h"
 #include "tests/matchchk/solving_fixtures.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
 
 namespace {
 
-using solving_test::OwnedCollection;
+using reference::OwnedCollection;
 using solving_test::OwnedRepresentation;
 
 const std::string kEmpty = "ERROR: Representation is empty!\r\n";
@@ -47,8 +47,8 @@ TEST_P(VerifierTest, DecidesAndReports) {
   OwnedCollection second(kSecond);
   OwnedRepresentation representation1(c.representation1, c.beyond1);
   OwnedRepresentation representation2(c.representation2, c.beyond2);
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
+  reference::MemoryFiles files;
+  reference::MemoryOutput output;
   matchchk::TextIo io(files, output);
 
   const bool verified =

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace reference {
 
 using Strings = std::vector<std::string>;
 
@@ -38,4 +38,4 @@ std::string CoverInput();
 // "lazy.out": all 200 course numbers.
 std::string CoverAnswer();
 
-}  // namespace bench
+}  // namespace reference

@@ -1,31 +1,17 @@
-#include "bench/cases.h"
+#include "tests/reference/cases.h"
 
-#include <cstdint>
+#include "coverchk/coverchk.h"
+#include "matchchk/types.h"
+#include "tests/reference/random.h"
 
-namespace bench {
+namespace reference {
 namespace {
 
-constexpr int kStrings = 100;
-constexpr int kLength = 50;
-constexpr int kWords = 10200;
-constexpr int kCourses = 200;
-constexpr int kRequirements = 100;
-
-// splitmix64: the same numbers on every machine and library.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
-
- private:
-  std::uint64_t state_;
-};
+using coverchk::MAX_C;
+using coverchk::MAX_R;
+using matchchk::kMaxEntries;
+using matchchk::kMaxStringLength;
+using matchchk::kMaxStrings;
 
 void AppendLine(std::string& text, const std::string& line) {
   text += line;
@@ -36,9 +22,9 @@ void AppendLine(std::string& text, const std::string& line) {
 
 MatchCollections SearchWorstCase() {
   MatchCollections c;
-  for (int i = 1; i <= kStrings; ++i) {
-    c.First.push_back(std::string(i == 1 ? kLength - 1 : kLength, 'A'));
-    c.Second.push_back(std::string(i == 2 ? kLength - 1 : kLength, 'A'));
+  for (int i = 1; i <= kMaxStrings; ++i) {
+    c.First.push_back(std::string(i == 1 ? kMaxStringLength - 1 : kMaxStringLength, 'A'));
+    c.Second.push_back(std::string(i == 2 ? kMaxStringLength - 1 : kMaxStringLength, 'A'));
   }
   return c;
 }
@@ -46,10 +32,10 @@ MatchCollections SearchWorstCase() {
 MatchCollections LargestAnswerCollections() {
   Random random(1);
   std::string prefix;
-  for (int k = 0; k < kLength - 2; ++k)
+  for (int k = 0; k < kMaxStringLength - 2; ++k)
     prefix += static_cast<char>('A' + random.Below(26));
   MatchCollections c;
-  for (int i = 0; i < kStrings; ++i) {
+  for (int i = 0; i < kMaxStrings; ++i) {
     const std::string s =
         prefix + static_cast<char>('A' + i / 26) + static_cast<char>('A' + i % 26);
     c.First.push_back(s);
@@ -71,13 +57,13 @@ std::string MatchInput(const MatchCollections& collections) {
 std::string LargestAnswer(const MatchCollections& collections) {
   Random random(2);
   std::vector<int> words;
-  for (int k = 0; k < kWords; ++k)
+  for (int k = 0; k < kMaxEntries; ++k)
     words.push_back(random.Below(static_cast<int>(collections.First.size())));
   std::string text;
-  AppendLine(text, std::to_string(kWords * kLength));
+  AppendLine(text, std::to_string(kMaxEntries * kMaxStringLength));
   for (const Strings* side : {&collections.First, &collections.Second}) {
     std::string line;
-    for (int k = 0; k < kWords; ++k) {
+    for (int k = 0; k < kMaxEntries; ++k) {
       if (k > 0)
         line += '+';
       line += (*side)[static_cast<std::size_t>(words[static_cast<std::size_t>(k)])];
@@ -89,10 +75,10 @@ std::string LargestAnswer(const MatchCollections& collections) {
 
 std::string CoverInput() {
   Random random(3);
-  std::string text = std::to_string(kCourses) + " " + std::to_string(kRequirements) + "\r\n";
-  for (int i = 0; i < kCourses; ++i) {
+  std::string text = std::to_string(MAX_C) + " " + std::to_string(MAX_R) + "\r\n";
+  for (int i = 0; i < MAX_C; ++i) {
     std::string line;
-    for (int j = 0; j < kRequirements; ++j) {
+    for (int j = 0; j < MAX_R; ++j) {
       // Course j + 1 meets requirement j + 1 whatever the draw.
       const bool meets = i == j || random.Below(4) == 0;
       line += j == 0 ? "" : " ";
@@ -104,10 +90,10 @@ std::string CoverInput() {
 }
 
 std::string CoverAnswer() {
-  std::string text = std::to_string(kCourses) + "\r\n";
-  for (int i = 1; i <= kCourses; ++i)
+  std::string text = std::to_string(MAX_C) + "\r\n";
+  for (int i = 1; i <= MAX_C; ++i)
     text += std::to_string(i) + (i % 20 == 0 ? "\r\n" : " ");
   return text;
 }
 
-}  // namespace bench
+}  // namespace reference

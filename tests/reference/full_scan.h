@@ -7,7 +7,7 @@
 #include "matchchk/search_tables.h"
 #include "matchchk/types.h"
 
-namespace solving_test {
+namespace reference {
 
 // The search's literal selection, the reference that the checker's index is
 // held against: a scan of all states of the tables for the next one, and a
@@ -48,4 +48,4 @@ class FullScan {
   int counts_[2] = {0, 0};
 };
 
-}  // namespace solving_test
+}  // namespace reference

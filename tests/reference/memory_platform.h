@@ -9,7 +9,7 @@
 
 #include "platform/platform.h"
 
-namespace testing_support {
+namespace reference {
 
 // Files held in memory. A file may be given a position at which one read
 // fails with EIO: the data before it is delivered, the read that reaches
@@ -58,4 +58,4 @@ class MemoryOutput final : public platform::Output {
   std::string text_;
 };
 
-}  // namespace testing_support
+}  // namespace reference

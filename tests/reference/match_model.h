@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fuzz {
+namespace reference {
 
 // The two collections of a "match.in", as the reading rules give them.
 struct MatchTask {
@@ -40,4 +40,4 @@ std::int32_t ShortestCommonLength(const MatchTask& task);
 std::optional<std::string> Spell(const std::vector<std::string>& words,
                                  const std::vector<std::string>& strings);
 
-}  // namespace fuzz
+}  // namespace reference

@@ -1,10 +1,10 @@
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-namespace testing_support {
+namespace reference {
 
 void MemoryFiles::Add(const std::string& name, std::string bytes,
                       std::optional<std::size_t> fail_at) {
@@ -70,4 +70,4 @@ int MemoryOutput::Write(const unsigned char* bytes, std::size_t count) {
   return 0;
 }
 
-}  // namespace testing_support
+}  // namespace reference

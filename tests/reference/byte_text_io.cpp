@@ -1,4 +1,4 @@
-#include "tests/matchchk/byte_text_io.h"
+#include "tests/reference/byte_text_io.h"
 
 #include "matchchk/text_io.h"
 #include "platform/text_bytes.h"

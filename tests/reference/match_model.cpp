@@ -1,4 +1,4 @@
-#include "fuzz/match_model.h"
+#include "tests/reference/match_model.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-namespace fuzz {
+namespace reference {
 namespace {
 
 constexpr int kEnd = -1;
@@ -229,4 +229,4 @@ std::optional<std::string> Spell(const std::vector<std::string>& words,
   return spelled;
 }
 
-}  // namespace fuzz
+}  // namespace reference
