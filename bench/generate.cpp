@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 class SettledCounter {
  public:
   void Selected(const matchchk::SearchState&, std::int32_t) { ++settled; }
+  void Offered(const matchchk::SearchState&, std::int32_t) {}
   void Improved(const matchchk::SearchState&, std::int32_t, const matchchk::SearchState&,
                 const matchchk::SearchStep&) {}
   int settled = 0;

@@ -29,7 +29,7 @@ bool RebuildRepresentations(TextIo& io, platform::Heap& heap, const SearchTables
     const SearchStep step = tables.GetPrevStep(index);
     Representation& list = step.Side == 0 ? representation1 : representation2;
     if (++list.Count > kMaxEntries) {
-      io.WriteLine("ERROR: Internal error in solver!");
+      io.WriteLine(kInternalErrorLine);
       return false;
     }
     list.Entries[list.Count - 1] = step.StrNo;

@@ -6,5 +6,6 @@ add_checker_test(matchchk_search_equivalence_tests
   ${CMAKE_CURRENT_LIST_DIR}/state_queue_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/string_index_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/answer_chunking_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/search_work_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/solving_fixtures.cpp)
 target_link_libraries(matchchk_search_equivalence_tests PRIVATE matchchk_lib)

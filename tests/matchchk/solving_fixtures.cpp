@@ -22,11 +22,13 @@ class Recorder {
   void Selected(const matchchk::SearchState& state, std::int32_t dist) {
     events.push_back({true, state, dist, {}, {}});
   }
+  void Offered(const matchchk::SearchState&, std::int32_t) { ++offered; }
   void Improved(const matchchk::SearchState& state, std::int32_t dist,
                 const matchchk::SearchState& from, const matchchk::SearchStep& step) {
     events.push_back({false, state, dist, from, step});
   }
   std::vector<SearchEvent> events;
+  int offered = 0;
 };
 
 // Runs `solve(io, heap, optimum, representation1, representation2)` and
@@ -72,6 +74,7 @@ Outcome SolveObserved(IndexPolicy& index, matchchk::SearchTables& tables,
       },
       tables);
   outcome.events = std::move(recorder.events);
+  outcome.offered = recorder.offered;
   return outcome;
 }
 

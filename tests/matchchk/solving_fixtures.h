@@ -60,6 +60,7 @@ struct Outcome {
   std::int32_t optimum = -1;
   std::string report;
   std::vector<SearchEvent> events;
+  int offered = 0;  // the ways offered to states, improving or not
   std::vector<std::int32_t> dist;
   std::vector<std::uint8_t> settled;
   std::vector<matchchk::SearchState> prev_state;
