@@ -32,6 +32,21 @@ inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
   return info.param.name;
 }
 
+// The report and the exit code a case must end with.
+struct Verdict {
+  std::string report;
+  int exit_code;
+};
+
+// The cases every checker meets alike, given its two sound files: its
+// standard output closed, full or with its reader gone, which loses the
+// report and ends with `unwritable_exit_code`; and the input, then the
+// answer, a directory, a FIFO or a dangling link instead of a file.
+std::vector<Case> UnusableSurroundings(const testing_support::Entry& input,
+                                       const testing_support::Entry& answer,
+                                       int unwritable_exit_code, const Verdict& input_unusable,
+                                       const Verdict& answer_unusable);
+
 // Runs the case and checks every outcome: no hang, no signal, the exit code,
 // the report when it can be seen, and the peak memory.
 void ExpectOutcome(const std::string& binary, const Case& c);
