@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/hostile/hostile_case.h"
+#include "tests/support/case_name.h"
 
 namespace hostile {
 namespace {
@@ -59,7 +60,8 @@ TEST_P(CoverChkHostile, EndsWithItsVerdictInBoundedMemory) {
   ExpectOutcome(COVERCHK_BINARY, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoverChkHostile, testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, CoverChkHostile, testing::ValuesIn(Cases()),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace hostile

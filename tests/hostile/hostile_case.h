@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace hostile {
+
+using testing_support::PrintTo;
 
 // The most a run may hold, whatever its files: the old target had 640 KB in
 // all, so anything near this bound means memory that grows with a file.
@@ -23,14 +25,6 @@ struct Case {
   int exit_code = 0;
   int timeout_seconds = 20;
 };
-
-inline void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
-inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 // The report and the exit code a case must end with.
 struct Verdict {

@@ -5,6 +5,7 @@
 
 #include "matchchk/driver.h"
 #include "tests/hostile/hostile_case.h"
+#include "tests/support/case_name.h"
 
 namespace hostile {
 namespace {
@@ -93,7 +94,8 @@ TEST_P(MatchChkHostile, EndsWithItsVerdictInBoundedMemory) {
   ExpectOutcome(MATCHCHK_BINARY, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MatchChkHostile, testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, MatchChkHostile, testing::ValuesIn(Cases()),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace hostile

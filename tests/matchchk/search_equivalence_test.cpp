@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "matchchk/search_tables.h"
 #include "tests/matchchk/solving_fixtures.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -16,6 +16,7 @@ using reference::OwnedCollection;
 using solving_test::Describe;
 using solving_test::Outcome;
 using solving_test::Show;
+using testing_support::PrintTo;
 using Strings = std::vector<std::string>;
 
 // The first place where the two searches part, or "" when they never do.
@@ -62,10 +63,6 @@ struct Family {
   int repeat_percent;  // chance of repeating an earlier string of either side
   bool full;           // 100 strings on each side, nearly all of 50 letters
 };
-
-void PrintTo(const Family& family, std::ostream* os) {
-  *os << family.name;
-}
 
 std::string RandomString(std::mt19937& random, const Family& family, int length) {
   const std::string bytes = family.bytes;
@@ -137,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Family{"FullOneLetter", 18, 8, 100, 49, "A", 1, 10, true},
                     Family{"FullTwoLetters", 19, 8, 100, 49, "AB", 1, 30, true},
                     Family{"FullWithEmpties", 20, 6, 100, 49, "AB", 6, 20, true}),
-    [](const testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // The trie has a place for A to Z only: collections with any other byte are
 // refused before anything is selected, and the letters at both ends are
@@ -148,10 +145,6 @@ struct Bytes {
   Strings second;
   bool taken;
 };
-
-void PrintTo(const Bytes& b, std::ostream* os) {
-  *os << b.name;
-}
 
 class IndexedSearchBytes : public testing::TestWithParam<Bytes> {};
 
@@ -180,6 +173,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Bytes{"LowerCaseLetter", {"A"}, {"a"}, false},
                     Bytes{"ZeroByte", {std::string(1, '\0')}, {"A"}, false},
                     Bytes{"HighestByte", {"A"}, {"A", "\xff"}, false}),
-    [](const testing::TestParamInfo<Bytes>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

@@ -8,18 +8,16 @@
 
 #include "tests/matchchk/solving_fixtures.h"
 #include "tests/reference/cases.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
+using testing_support::PrintTo;
 struct Work {
   const char* name;
   reference::MatchCollections collections;
   int most_offers;
 };
-
-void PrintTo(const Work& w, std::ostream* os) {
-  *os << w.name;
-}
 
 class SearchWork : public testing::TestWithParam<Work> {};
 
@@ -36,6 +34,6 @@ INSTANTIATE_TEST_SUITE_P(
     WorstCases, SearchWork,
     testing::Values(Work{"SearchWorstCase", reference::SearchWorstCase(), 10396},
                     Work{"LargestAnswerCollections", reference::LargestAnswerCollections(), 200}),
-    [](const testing::TestParamInfo<Work>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "matchchk/driver.h"
 #include "platform/heap.h"
 #include "tests/reference/memory_platform.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace {
 
 using testing_support::Dos;
+using testing_support::PrintTo;
 
 // The blocks a full run takes, in order: two collections, the answer's two
 // representations, the search's Dist, PrevState, PrevStep and Settled, and
@@ -46,16 +48,12 @@ CheckRun RunWithHeap(std::size_t capacity) {
 }
 
 struct Shortage {
-  const char* block;
+  const char* name;          // the block
   std::size_t taken_before;  // by the solver, before this block
   std::size_t size;
   bool optimum_stored;
   int lists_handed_over;
 };
-
-void PrintTo(const Shortage& c, std::ostream* os) {
-  *os << c.block;
-}
 
 class SolverMemoryTest : public testing::TestWithParam<Shortage> {};
 
@@ -80,9 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, SolverMemoryTest,
                                          Shortage{"List1", 132600, 20400, true, 0},
                                          Shortage{"List2", 153000, 20400, true, 1},
                                          Shortage{"Scratch", 173400, 20400, true, 2}),
-                         [](const testing::TestParamInfo<Shortage>& info) {
-                           return std::string(info.param.block);
-                         });
+                         testing_support::CaseName());
 
 TEST(SolverMemoryTest, EveryBlockFitsExactly) {
   const CheckRun run = RunWithHeap(kAllBlocks);

@@ -7,11 +7,13 @@
 #include "matchchk/verification.h"
 #include "tests/matchchk/solving_fixtures.h"
 #include "tests/reference/memory_platform.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
 using reference::OwnedCollection;
 using solving_test::OwnedRepresentation;
+using testing_support::PrintTo;
 
 const std::string kEmpty = "ERROR: Representation is empty!\r\n";
 const std::string kLength =
@@ -34,10 +36,6 @@ struct Case {
   std::int16_t beyond1 = 1;
   std::int16_t beyond2 = 1;
 };
-
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VerifierTest : public testing::TestWithParam<Case> {};
 
@@ -87,6 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
         // ABD against ABB: same length, the last letter differs.
         Case{"DifferingLastLetter", 3, {1, 2}, {1, 3, 3}, false, kMismatch},
         Case{"DifferingFirstLetter", 3, {1, 2}, {3, 3, 4}, false, kMismatch}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/problems/package.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_process.h"
 
 namespace problems_test {
@@ -104,7 +105,7 @@ TEST_P(Layout, ValidatorRunsAfterAnImportThatKeepsOnlyBuildAndRunExecutable) {
   EXPECT_EQ(verdict.exit_code, kAccepted) << verdict.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tasks, Layout, ::testing::ValuesIn(kTasks));
+INSTANTIATE_TEST_SUITE_P(Tasks, Layout, ::testing::ValuesIn(kTasks), testing_support::CaseName());
 
 }  // namespace
 }  // namespace problems_test
