@@ -107,6 +107,18 @@ TEST(CoverChkInProcess, ClosesWhatItOpens) {
   }
 }
 
+// The files arrive in reads of 128 KiB: a megabyte in eight.
+TEST(CoverChkInProcess, ReadsAMegabyteInEightReads) {
+  const std::string table = "1 1 1";
+  MemoryFiles files;
+  files.Add("lazy.in", std::string((std::size_t{1} << 20) - table.size(), ' ') + table);
+  files.Add("lazy.out", "1 1");
+  MemoryOutput output;
+  EXPECT_EQ(coverchk::RunCoverCheck(files, output), 1);
+  EXPECT_EQ(output.text(), "Correct!\r\n");
+  EXPECT_EQ(files.read_count("lazy.in"), 8);
+}
+
 // The verdict does not depend on the report reaching anyone.
 TEST(CoverChkInProcess, FailedWriteKeepsExitCode) {
   MemoryFiles files;

@@ -285,6 +285,21 @@ TEST(TaskInputReadFailure, PastTheSecondCollectionIsNeverReached) {
   EXPECT_EQ(run.files.close_count("match.in"), 1);
 }
 
+// "match.in" is closed after it has been read, and the status is not taken
+// then: a failed close stays pending, silences the next line and makes the
+// answer reader, the next to take the status, fail as if "MATCH.OUT" could
+// not be opened.
+TEST(TaskInputClose, AFailedCloseIsTheNextReadersFault) {
+  InProcessRun run;
+  run.files.Add("match.in", Dos("1\nA\n1\nA\n"));
+  run.files.FailClose("match.in");
+  run.files.Add("MATCH.OUT", Dos("1\nA\nA\n"));
+  EXPECT_EQ(run.Run(), 103);
+  EXPECT_EQ(run.output.text(), kInputHead + kIoError);
+  EXPECT_EQ(run.state.AnswerOutcome, matchchk::AnswerReadOutcome::kNotOpened);
+  EXPECT_EQ(run.files.close_count("match.in"), 1);
+}
+
 TEST(CheckLetters, AcceptsOnlyCapitals) {
   reference::MemoryFiles files;
   reference::MemoryOutput output;

@@ -382,6 +382,20 @@ TEST(TextIoFile, LargerThanTheBufferReadsEveryByteInOrder) {
   }
 }
 
+// The file arrives in reads of 128 KiB: a megabyte in eight.
+TEST(TextIoFile, ReadsAMegabyteInEightReads) {
+  MemoryFiles files;
+  files.Add("f", std::string(std::size_t{1} << 20, 'A'));
+  MemoryOutput output;
+  TextIo io(files, output);
+  TextReader file;
+  io.OpenForReading(file, "f");
+  io.SkipLine(file);
+  EXPECT_TRUE(io.AtFileEnd(file));
+  EXPECT_EQ(io.TakeIoStatus(), 0);
+  EXPECT_EQ(files.read_count("f"), 8);
+}
+
 TEST(TextIoFile, SplitsAtTheBufferBoundary) {
   // A CR at the last byte of the first buffer and its LF at the first byte
   // of the second; then a token across the end of the second buffer.
@@ -460,6 +474,21 @@ TEST(TextIoFile, OpenAndCloseRunWhileACodeIsPending) {
   EXPECT_EQ(io.TakeIoStatus(), ENOENT);
   EXPECT_EQ(io.ReadChar(file), 26);
   EXPECT_EQ(io.TakeIoStatus(), 104);
+}
+
+TEST(TextIoFile, AFailedCloseStoresItsCodeAndClosesTheReader) {
+  MemoryFiles files;
+  files.Add("f", "AB");
+  files.FailClose("f");
+  MemoryOutput output;
+  TextIo io(files, output);
+  TextReader file;
+  io.OpenForReading(file, "f");
+  io.CloseFile(file);
+  EXPECT_EQ(files.close_count("f"), 1);
+  EXPECT_EQ(io.TakeIoStatus(), EIO);
+  EXPECT_EQ(io.ReadChar(file), 26);
+  EXPECT_EQ(io.TakeIoStatus(), TextIo::kNotOpenForReading);
 }
 
 TEST(TextIoFile, OpeningAnOpenReaderClosesItAndStartsAtTheFirstByte) {

@@ -11,6 +11,11 @@ void MemoryFiles::Add(const std::string& name, std::string bytes,
   files_[name] = File{std::move(bytes), fail_at};
 }
 
+void MemoryFiles::FailClose(const std::string& name, int error) {
+  if (auto it = files_.find(name); it != files_.end())
+    it->second.close_error = error;
+}
+
 int MemoryFiles::Open(std::string_view name, Handle& handle) {
   auto it = files_.find(name);
   if (it == files_.end())
@@ -38,6 +43,7 @@ int MemoryFiles::Read(Handle handle, unsigned char* buffer, std::size_t capacity
   got = std::min(capacity, end - stream.position);
   std::memcpy(buffer, file.bytes.data() + stream.position, got);
   stream.position += got;
+  file.reads += got > 0 ? 1 : 0;
   return 0;
 }
 
@@ -47,7 +53,7 @@ int MemoryFiles::Close(Handle handle) {
     return EBADF;
   stream.open = false;
   ++stream.file->closes;
-  return 0;
+  return stream.file->close_error;
 }
 
 int MemoryFiles::open_count(const std::string& name) const {
@@ -58,6 +64,11 @@ int MemoryFiles::open_count(const std::string& name) const {
 int MemoryFiles::close_count(const std::string& name) const {
   auto it = files_.find(name);
   return it == files_.end() ? 0 : it->second.closes;
+}
+
+int MemoryFiles::read_count(const std::string& name) const {
+  auto it = files_.find(name);
+  return it == files_.end() ? 0 : it->second.reads;
 }
 
 int MemoryOutput::Write(const unsigned char* bytes, std::size_t count) {
