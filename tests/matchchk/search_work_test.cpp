@@ -1,9 +1,11 @@
 // The work the checker's search does on the cases that make it work
-// hardest, counted as the ways it offers to states: the trie leaves out the
-// strings that disagree with a remainder, the offered test the ways that
-// cannot improve a state. Each bound is what the index does today; a loss
-// of either pruning goes far past it (the full scan offers about a hundred
-// times as many on the worst case). A count, not a time.
+// hardest, counted as the ways it offers to states: the trie gives only the
+// strings that agree with a remainder, and of equal ones used up inside it
+// only the first; the offered test leaves out the ways that cannot improve
+// a state. Each bound is what the index does today. Without the offered
+// test the worst case offers a hundred times as many, and laying every
+// string against each remainder, as the full scan does, offers a hundred
+// times as many for equal short strings. A count, not a time.
 #include <gtest/gtest.h>
 
 #include "tests/matchchk/solving_fixtures.h"
@@ -13,6 +15,7 @@
 namespace {
 
 using testing_support::PrintTo;
+
 struct Work {
   const char* name;
   reference::MatchCollections collections;
@@ -33,7 +36,11 @@ TEST_P(SearchWork, OffersNoMoreWaysThanItsBound) {
 INSTANTIATE_TEST_SUITE_P(
     WorstCases, SearchWork,
     testing::Values(Work{"SearchWorstCase", reference::SearchWorstCase(), 10396},
-                    Work{"LargestAnswerCollections", reference::LargestAnswerCollections(), 200}),
+                    Work{"LargestAnswerCollections", reference::LargestAnswerCollections(), 200},
+                    Work{"EqualShortStrings",
+                         {reference::Strings(100, std::string(50, 'A')),
+                          reference::Strings(100, "A")},
+                         5100}),
     testing_support::CaseName());
 
 }  // namespace

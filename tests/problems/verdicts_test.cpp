@@ -13,6 +13,7 @@ namespace problems_test {
 namespace {
 
 using testing_support::PrintTo;
+
 fs::path Validator(const std::string& task) {
   return ValidatorDir(PackageDir(task), task);
 }
