@@ -43,8 +43,8 @@ bool WriteFile(const fs::path& path, const std::string& text) {
 // states that search settled.
 bool SolvedAnswer(const reference::MatchCollections& collections, std::string& answer,
                   int& settled) {
-  const reference::OwnedCollection collection1(collections.First);
-  const reference::OwnedCollection collection2(collections.Second);
+  const reference::OwnedCollection collection1(collections.first);
+  const reference::OwnedCollection collection2(collections.second);
   reference::MemoryFiles files;
   reference::MemoryOutput output;
   matchchk::TextIo io(files, output);

@@ -23,8 +23,8 @@ namespace {
 // A whole SolveTask per iteration: the checker's own, or the same search
 // over the tests' literal full scan.
 void Search(benchmark::State& state, bool indexed, const reference::MatchCollections& collections) {
-  const reference::OwnedCollection collection1(collections.First);
-  const reference::OwnedCollection collection2(collections.Second);
+  const reference::OwnedCollection collection1(collections.first);
+  const reference::OwnedCollection collection2(collections.second);
   reference::MemoryFiles files;
   reference::MemoryOutput output;
   for (auto _ : state) {

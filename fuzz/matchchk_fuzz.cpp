@@ -65,7 +65,7 @@ Run RunOnce(const fuzz::FuzzInput& in, std::optional<std::size_t> output_fails_f
 }
 
 // The solver's own writing spells one string of its length.
-void CheckTesterWriting(const Run& run, const reference::MatchTask& task) {
+void CheckTesterWriting(const Run& run, const reference::MatchCollections& task) {
   auto spell = [](const std::vector<int>& numbers, const std::vector<std::string>& strings) {
     std::string spelled;
     for (int number : numbers) {
@@ -86,7 +86,7 @@ void CheckAgainstModel(const fuzz::FuzzInput& in, const Run& run, const fuzz::Ma
   const int failing = in.flags & kFailingFile;
   const bool pristine =
       (in.flags & kSmallHeap) != kSmallHeap && failing != kInputFails && failing != kAnswerFails;
-  std::optional<reference::MatchTask> task;
+  std::optional<reference::MatchCollections> task;
   if (!(in.flags & kNoInput) && !in.files.empty())
     task = reference::ParseMatchTask(in.files[0]);
   Require(!report.input_read || task, "an invalid match.in was accepted");

@@ -26,8 +26,8 @@ class SearchWork : public testing::TestWithParam<Work> {};
 
 TEST_P(SearchWork, OffersNoMoreWaysThanItsBound) {
   const Work& w = GetParam();
-  const reference::OwnedCollection collection1(w.collections.First);
-  const reference::OwnedCollection collection2(w.collections.Second);
+  const reference::OwnedCollection collection1(w.collections.first);
+  const reference::OwnedCollection collection2(w.collections.second);
   const solving_test::Outcome indexed = solving_test::SolveIndexed(collection1, collection2);
   ASSERT_TRUE(indexed.result);
   EXPECT_LE(indexed.offered, w.most_offers);

@@ -23,8 +23,8 @@ void AppendLine(std::string& text, const std::string& line) {
 MatchCollections SearchWorstCase() {
   MatchCollections c;
   for (int i = 1; i <= kMaxStrings; ++i) {
-    c.First.push_back(std::string(i == 1 ? kMaxStringLength - 1 : kMaxStringLength, 'A'));
-    c.Second.push_back(std::string(i == 2 ? kMaxStringLength - 1 : kMaxStringLength, 'A'));
+    c.first.push_back(std::string(i == 1 ? kMaxStringLength - 1 : kMaxStringLength, 'A'));
+    c.second.push_back(std::string(i == 2 ? kMaxStringLength - 1 : kMaxStringLength, 'A'));
   }
   return c;
 }
@@ -38,15 +38,15 @@ MatchCollections LargestAnswerCollections() {
   for (int i = 0; i < kMaxStrings; ++i) {
     const std::string s =
         prefix + static_cast<char>('A' + i / 26) + static_cast<char>('A' + i % 26);
-    c.First.push_back(s);
-    c.Second.push_back(s);
+    c.first.push_back(s);
+    c.second.push_back(s);
   }
   return c;
 }
 
 std::string MatchInput(const MatchCollections& collections) {
   std::string text;
-  for (const Strings* side : {&collections.First, &collections.Second}) {
+  for (const Strings* side : {&collections.first, &collections.second}) {
     AppendLine(text, std::to_string(side->size()));
     for (const std::string& s : *side)
       AppendLine(text, s);
@@ -58,10 +58,10 @@ std::string LargestAnswer(const MatchCollections& collections) {
   Random random(2);
   std::vector<int> words;
   for (int k = 0; k < kMaxEntries; ++k)
-    words.push_back(random.Below(static_cast<int>(collections.First.size())));
+    words.push_back(random.Below(static_cast<int>(collections.first.size())));
   std::string text;
   AppendLine(text, std::to_string(kMaxEntries * kMaxStringLength));
-  for (const Strings* side : {&collections.First, &collections.Second}) {
+  for (const Strings* side : {&collections.first, &collections.second}) {
     std::string line;
     for (int k = 0; k < kMaxEntries; ++k) {
       if (k > 0)

@@ -9,8 +9,8 @@ using Strings = std::vector<std::string>;
 
 // The two collections of a "match.in".
 struct MatchCollections {
-  Strings First;
-  Strings Second;
+  Strings first;
+  Strings second;
 };
 
 // The collections that make the search settle the most states, 10198 of

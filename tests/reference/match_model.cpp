@@ -151,9 +151,9 @@ std::optional<std::int32_t> ParseIntegerText(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::optional<MatchTask> ParseMatchTask(std::string_view bytes) {
+std::optional<MatchCollections> ParseMatchTask(std::string_view bytes) {
   Cursor cursor(bytes);
-  MatchTask task;
+  MatchCollections task;
   if (!ReadCollection(cursor, task.first) || !ReadCollection(cursor, task.second))
     return std::nullopt;
   return task;
@@ -183,7 +183,7 @@ std::optional<MatchAnswer> ParseMatchAnswer(std::string_view bytes) {
   return answer;
 }
 
-std::int32_t ShortestCommonLength(const MatchTask& task) {
+std::int32_t ShortestCommonLength(const MatchCollections& task) {
   const std::vector<std::string>* sides[2] = {&task.first, &task.second};
   for (const std::string& s : task.first) {
     if (s.empty())
