@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "coverchk/byte_sets.h"
 #include "platform/byte_scan.h"
+#include "platform/text_bytes.h"
 
 namespace coverchk {
 namespace {
-
-// Every integer of the check is signed 16-bit, as on the old target.
-constexpr std::int16_t MAX_C = 200;
-constexpr std::int16_t MAX_R = 100;
 
 // The task's tables, fixed in size: M[i][j] is the value given for course
 // i+1 and requirement j+1; ok[j] becomes 1 once a named course satisfies
@@ -32,16 +30,9 @@ constexpr std::string_view kBadCourseNumber = "Incorrect course number!\r\n";
 constexpr std::string_view kRequirementMissed = "Requirement not fullfilled!\r\n";
 constexpr std::string_view kCorrectMessage = "Correct!\r\n";
 
-constexpr unsigned char kCarriageReturn = 13;
-constexpr unsigned char kEndOfFileMark = 26;  // Ctrl-Z
 constexpr std::uint64_t kMagnitudeLimit = 4294967295;
 
 constexpr int kEnd = -1;
-
-using CarriageReturn = platform::OneByte<kCarriageReturn>;
-// Space, tab, LF, vertical tab and form feed.
-using Blank = platform::AnyOf<platform::OneByte<' '>, platform::ByteRange<'\t', '\f'>>;
-using Zero = platform::OneByte<'0'>;
 
 bool IsDigit(int byte) {
   return byte >= '0' && byte <= '9';
@@ -129,7 +120,7 @@ void TextModeFile::SkipBytes() {
 int TextModeFile::Peek() {
   SkipBytes<CarriageReturn>();
   // A Ctrl-Z stays unread, so the text ends there for every later look.
-  if (!Fill() || Buffer[Position] == kEndOfFileMark)
+  if (!Fill() || Buffer[Position] == platform::kCtrlZ)
     return kEnd;
   return Buffer[Position];
 }

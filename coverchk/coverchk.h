@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/files.h"
 #include "platform/output.h"
 
 namespace coverchk {
+
+// The most courses and requirements a table may hold. Every integer of the
+// check is signed 16-bit, as on the old target.
+constexpr std::int16_t MAX_C = 200;
+constexpr std::int16_t MAX_R = 100;
 
 // The exit codes of the verdicts.
 enum ExitCode : int {

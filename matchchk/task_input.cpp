@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "matchchk/byte_sets.h"
 #include "matchchk/heap_blocks.h"
 
 namespace matchchk {
@@ -41,7 +42,7 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
 
 bool CheckLetters(TextIo& io, const String50& string) {
   for (unsigned char c : string.View()) {
-    if (c < 'A' || c > 'Z') {
+    if (!CapitalLetter::Has(c)) {
       io.WriteLine("ERROR: Wrong character in input!");
       return false;
     }

@@ -5,7 +5,9 @@
 #include <limits>
 #include <optional>
 
+#include "matchchk/byte_sets.h"
 #include "platform/byte_scan.h"
+#include "platform/text_bytes.h"
 
 namespace matchchk {
 namespace {
@@ -15,17 +17,9 @@ constexpr std::size_t kMaxNameLength = 79;
 constexpr std::int64_t kDecimalOverflowFrom = 268435456;
 constexpr std::uint32_t kHexTopDigit = 0xF0000000u;
 
-// What ReadInteger skips in front of a token: every byte up to the space
-// but Ctrl-Z.
-using Blank = platform::Except<platform::ByteRange<0, kSpace>, platform::OneByte<kCtrlZ>>;
-using TokenByte = platform::ByteRange<kSpace + 1, 255>;
-// Everything a line holds before its end.
-using LineByte =
-    platform::Except<platform::AnyByte,
-                     platform::AnyOf<platform::OneByte<kCr>, platform::OneByte<kCtrlZ>>>;
-using Letter = platform::ByteRange<'A', 'Z'>;
-using WhiteSpace = platform::AnyOf<platform::OneByte<kTab>, platform::OneByte<kLf>,
-                                   platform::OneByte<kCr>, platform::OneByte<kSpace>>;
+using platform::kCr;
+using platform::kCtrlZ;
+using platform::kLf;
 
 int HexDigit(unsigned char c) {
   if (c >= '0' && c <= '9')
@@ -236,7 +230,7 @@ bool TextIo::AtFileEnd(TextReader& file) {
 std::size_t TextIo::ReadLetters(TextReader& file, unsigned char* letters, std::size_t max_count) {
   if (!CanRead(file))
     return 0;
-  return Pass<Letter>(file, max_count, letters);
+  return Pass<CapitalLetter>(file, max_count, letters);
 }
 
 void TextIo::SkipWhiteSpace(TextReader& file) {

@@ -10,13 +10,7 @@
 
 namespace matchchk {
 
-constexpr unsigned char kTab = 9;
-constexpr unsigned char kLf = 10;
-constexpr unsigned char kCr = 13;
-constexpr unsigned char kCtrlZ = 26;
-constexpr unsigned char kSpace = 32;
-
-// The report line of a file that cannot be opened or read.
+// The line that a failed open or read of a file ends with.
 inline constexpr std::string_view kIoErrorLine = "ERROR: I/O error occured!";
 
 // One text file being read. Reading goes through a fixed buffer, so a file

@@ -4,11 +4,18 @@
 // x86-64 has it) and one at a time elsewhere. A set of bytes is a type
 // with `Has(byte)` and, for SSE2, `Lanes(v)`: 0xFF in each lane of `v`
 // that holds a byte of the set.
+//
+// A build with CHECKERS_PORTABLE_SCAN defined takes the byte-at-a-time
+// path on SSE2 too, so that the path of every other processor is tested.
 
+#include <bit>
 #include <cstddef>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(CHECKERS_PORTABLE_SCAN)
+#define PLATFORM_VECTOR_SCAN 1
 #include <emmintrin.h>
+#else
+#define PLATFORM_VECTOR_SCAN 0
 #endif
 
 namespace platform {
@@ -19,10 +26,12 @@ struct ByteRange {
   static bool Has(unsigned char c) {
     return static_cast<unsigned char>(c - kLow) <= static_cast<unsigned char>(kHigh - kLow);
   }
-#if defined(__SSE2__)
+#if PLATFORM_VECTOR_SCAN
   static __m128i Lanes(__m128i v) {
     const __m128i offset = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(kLow)));
     const __m128i width = _mm_set1_epi8(static_cast<char>(kHigh - kLow));
+    // SSE2 compares bytes only as signed numbers; min(offset, width) is
+    // offset exactly when offset <= width as unsigned ones.
     return _mm_cmpeq_epi8(_mm_min_epu8(offset, width), offset);
   }
 #endif
@@ -35,9 +44,11 @@ using OneByte = ByteRange<kByte, kByte>;
 template <typename... Sets>
 struct AnyOf {
   static bool Has(unsigned char c) { return (Sets::Has(c) || ...); }
-#if defined(__SSE2__)
+#if PLATFORM_VECTOR_SCAN
   static __m128i Lanes(__m128i v) {
-    return (Sets::Lanes(v) | ...);
+    __m128i lanes = _mm_setzero_si128();
+    ((lanes = _mm_or_si128(lanes, Sets::Lanes(v))), ...);
+    return lanes;
   }
 #endif
 };
@@ -46,7 +57,7 @@ struct AnyOf {
 template <typename Set, typename Excluded>
 struct Except {
   static bool Has(unsigned char c) { return Set::Has(c) && !Excluded::Has(c); }
-#if defined(__SSE2__)
+#if PLATFORM_VECTOR_SCAN
   static __m128i Lanes(__m128i v) {
     return _mm_andnot_si128(Excluded::Lanes(v), Set::Lanes(v));
   }
@@ -59,12 +70,12 @@ using AnyByte = ByteRange<0, 255>;
 template <typename Set>
 const unsigned char* SkipBytesOf(const unsigned char* begin, const unsigned char* end) {
   const unsigned char* p = begin;
-#if defined(__SSE2__)
+#if PLATFORM_VECTOR_SCAN
   for (; end - p >= 16; p += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(Set::Lanes(v))) & 0xFFFFu;
     if (outside != 0)
-      return p + __builtin_ctz(outside);
+      return p + std::countr_zero(outside);
   }
 #endif
   while (p != end && Set::Has(*p))

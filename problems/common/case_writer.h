@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -28,17 +26,6 @@ class CaseWriter {
 
 // The lines, each ended by CR LF, as the tasks' inputs are written.
 std::string DosLines(const std::vector<std::string>& lines);
-
-// Seeded numbers, the same on every machine: mt19937_64's sequence is fixed
-// by the standard, unlike the library's distributions.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : engine_(seed) {}
-  int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
-
- private:
-  std::mt19937_64 engine_;
-};
 
 // Reads the output folder from the command line, runs `write` and reports
 // a failure: the body of both generators' main.

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "tests/judgeadapt/harness.h"
+#include "tests/support/case_name.h"
 
 namespace judgeadapt_test {
 namespace {
+
+using testing_support::PrintTo;
 
 const std::string kCoverInput = "2 3\n1 0 1\n0 1 1\n";
 
@@ -35,10 +38,6 @@ const RefusedCase kRefused[] = {
     {"directory_as_output", false, false},
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class JudgeadaptRefuses : public JudgeadaptTest,
                           public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -58,7 +57,7 @@ TEST_P(JudgeadaptRefuses, WhatIsNoRegularFileAtOnceAndNamesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JudgeadaptRefuses, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(JudgeadaptTest, MissingFilesAreJudgeErrorsThatNameThem) {
   std::string missing = (root() / "no-such-file").string();

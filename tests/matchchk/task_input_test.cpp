@@ -13,6 +13,7 @@
 
 #include "matchchk/text_io.h"
 #include "tests/matchchk/reading_fixtures.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace {
@@ -21,6 +22,7 @@ using reading_test::InProcessRun;
 using reading_test::kInputHead;
 using reading_test::kIoError;
 using testing_support::Dos;
+using testing_support::PrintTo;
 
 const std::string kSizeWrong = "ERROR: The size of collection is wrong!\r\n";
 const std::string kWrongCharacter = "ERROR: Wrong character in input!\r\n";
@@ -32,10 +34,6 @@ struct Fault {
   std::optional<std::string> input;  // nothing: no "match.in"
   std::string message;
 };
-
-void PrintTo(const Fault& f, std::ostream* os) {
-  *os << f.name;
-}
 
 const std::vector<Fault> kFaults = {
     {"Missing", std::nullopt, kIoError},
@@ -104,7 +102,7 @@ TEST_P(TaskInputFault, InProcessLeavesTheFileOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, TaskInputFault, testing::ValuesIn(kFaults),
-                         [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 TEST(TaskInputEndToEnd, DirectoryNamedMatchInIsAnIoError) {
   const testing_support::RunResult result = testing_support::RunChecker(
@@ -121,10 +119,6 @@ struct Reading {
   std::vector<std::string> collection1;
   std::vector<std::string> collection2;
 };
-
-void PrintTo(const Reading& r, std::ostream* os) {
-  *os << r.name;
-}
 
 std::vector<std::string> Strings(const matchchk::Collection& collection) {
   std::vector<std::string> strings;
@@ -178,9 +172,9 @@ class TaskInputReading : public testing::TestWithParam<Reading> {};
 
 TEST_P(TaskInputReading, FillsBothCollectionsTakesBothBlocksAndCloses) {
   const Reading& r = GetParam();
-  testing_support::MemoryFiles files;
+  reference::MemoryFiles files;
   files.Add("match.in", r.input);
-  testing_support::MemoryOutput output;
+  reference::MemoryOutput output;
   platform::Heap heap;
   matchchk::TextIo io(files, output);
   matchchk::Collection collection1;
@@ -198,9 +192,7 @@ TEST_P(TaskInputReading, FillsBothCollectionsTakesBothBlocksAndCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, TaskInputReading, testing::ValuesIn(kReadings),
-                         [](const testing::TestParamInfo<Reading>& info) {
-                           return info.param.name;
-                         });
+                         testing_support::CaseName());
 
 // A heap too small for a block, and the tests before it.
 struct Shortage {
@@ -210,10 +202,6 @@ struct Shortage {
   std::string message;
   std::vector<std::string> collection1 = {};  // as far as it was read
 };
-
-void PrintTo(const Shortage& s, std::ostream* os) {
-  *os << s.name;
-}
 
 class TaskInputMemory : public testing::TestWithParam<Shortage> {};
 
@@ -240,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shortage{
             "SecondBlock", 2 * 5100 - 1, Dos("1\nA\n1\nB\n"), reading_test::kOutOfMemory, {"A"}},
         Shortage{"SecondBlockAtEmptyFile", 2 * 5100 - 1, "", reading_test::kOutOfMemory}),
-    [](const testing::TestParamInfo<Shortage>& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST(TaskInputMemory, ExactlyTwoBlocksSuffice) {
   InProcessRun run(2 * 5100);
@@ -297,9 +285,24 @@ TEST(TaskInputReadFailure, PastTheSecondCollectionIsNeverReached) {
   EXPECT_EQ(run.files.close_count("match.in"), 1);
 }
 
+// "match.in" is closed after it has been read, and the status is not taken
+// then: a failed close stays pending, silences the next line and makes the
+// answer reader, the next to take the status, fail as if "MATCH.OUT" could
+// not be opened.
+TEST(TaskInputClose, AFailedCloseIsTheNextReadersFault) {
+  InProcessRun run;
+  run.files.Add("match.in", Dos("1\nA\n1\nA\n"));
+  run.files.FailClose("match.in");
+  run.files.Add("MATCH.OUT", Dos("1\nA\nA\n"));
+  EXPECT_EQ(run.Run(), 103);
+  EXPECT_EQ(run.output.text(), kInputHead + kIoError);
+  EXPECT_EQ(run.state.AnswerOutcome, matchchk::AnswerReadOutcome::kNotOpened);
+  EXPECT_EQ(run.files.close_count("match.in"), 1);
+}
+
 TEST(CheckLetters, AcceptsOnlyCapitals) {
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
+  reference::MemoryFiles files;
+  reference::MemoryOutput output;
   matchchk::TextIo io(files, output);
   matchchk::String50 s{};
   EXPECT_TRUE(matchchk::CheckLetters(io, s));  // empty

@@ -4,22 +4,20 @@
 #include <string>
 
 #include "tests/matchsolve/harness.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace matchsolve_test {
 namespace {
 
 using testing_support::Dos;
+using testing_support::PrintTo;
 
 struct AnswerCase {
   const char* name;
   std::string input;
   std::string answer;
 };
-
-void PrintTo(const AnswerCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class AnswerTest : public testing::TestWithParam<AnswerCase> {};
 
@@ -75,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Dos("1\nA\n\x1a"
                        "1\nA\n"),
                    "0\r\n"}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace matchsolve_test

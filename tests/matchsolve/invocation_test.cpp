@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "tests/matchsolve/harness.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace matchsolve_test {
 namespace {
 
 using testing_support::Dos;
+using testing_support::PrintTo;
 
 const std::string kWorkedInput = Dos("2\nAB\nD\n2\nA\nBD\n");
 const std::string kWorkedAnswer = "3\r\nAB+D\r\nA+BD\r\n";
@@ -74,10 +76,6 @@ struct BadInput {
   std::string message;
 };
 
-void PrintTo(const BadInput& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class BadInputTest : public testing::TestWithParam<BadInput> {};
 
 // The message is the checker's own line, and nothing reaches standard
@@ -103,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"blank_in_a_string", Dos("1\nA \n1\nA\n"), "ERROR: Wrong character in input!\r\n"},
         BadInput{"digit_in_collection_2", Dos("1\nA\n1\nA1\n"),
                  "ERROR: Wrong character in input!\r\n"}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(MatchSolveCommandLine, UsageErrorsExitWith2AndAUsageLine) {
   const std::vector<std::vector<std::string>> command_lines = {

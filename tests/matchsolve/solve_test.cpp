@@ -5,13 +5,13 @@
 
 #include "matchchk/types.h"
 #include "matchsolve/input_files.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
 
 namespace matchsolve {
 namespace {
 
-using testing_support::MemoryFiles;
-using testing_support::MemoryOutput;
+using reference::MemoryFiles;
+using reference::MemoryOutput;
 
 struct SolveRun {
   int exit_code;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/problems/package.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 #include "tests/support/run_process.h"
 
@@ -14,6 +15,7 @@ namespace problems_test {
 namespace {
 
 using testing_support::Dos;
+using testing_support::PrintTo;
 
 int ValidateInput(const std::string& task, const std::string& bytes) {
   testing_support::RunOptions options;
@@ -56,10 +58,6 @@ struct InputCase {
   std::string bytes;
   int verdict;
 };
-
-void PrintTo(const InputCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class InputValidatorCase : public ::testing::TestWithParam<InputCase> {};
 
@@ -126,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"MatchEmptyLineAtEnd", "match", Dos(kSample + "\n"), kRejected},
         InputCase{"MatchTextAtEnd", "match", Dos(kSample + "A\n"), kRejected},
         InputCase{"MatchEmpty", "match", "", kRejected}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace problems_test

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "tests/problems/package.h"
+#include "tests/support/case_name.h"
 
 namespace problems_test {
 namespace {
+
+using testing_support::PrintTo;
 
 fs::path Validator(const std::string& task) {
   return ValidatorDir(PackageDir(task), task);
@@ -66,12 +69,7 @@ TEST_P(SubmissionVerdicts, MatchTheirFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SubmissionVerdicts, ::testing::ValuesIn(kSubmissions),
-                         [](const auto& info) {
-                           std::string name = std::string(info.param.task) + "_" + info.param.name;
-                           for (char& c : name)
-                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         testing_support::CaseName());
 
 // Each wrong answer fails for the reason it was written for.
 struct Expected {
@@ -81,10 +79,6 @@ struct Expected {
   const char* test_case;
   const char* message;  // the checker's line that tells why
 };
-
-void PrintTo(const Expected& e, std::ostream* out) {
-  *out << e.name;
-}
 
 class WrongAnswer : public ::testing::TestWithParam<Expected> {};
 
@@ -120,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"WholeStringMissed", "match", "wrong_answer/whole_string", "sample/1",
                  "The length of solution: 0\nSolving the task...\nTester's solution's length: 3\n"
                  "RESULT: Solution NOT accepted!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // The line ends the match statement allows and the ones it refuses.
 struct OutputForm {
@@ -128,10 +122,6 @@ struct OutputForm {
   std::string output;
   int verdict;
 };
-
-void PrintTo(const OutputForm& f, std::ostream* out) {
-  *out << f.name;
-}
 
 class MatchOutputForm : public ::testing::TestWithParam<OutputForm> {};
 
@@ -149,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputForm{"CrOnly", "3\rAB+D\rA+BD\r", kRejected},
                       OutputForm{"SpaceAfterLength", "3 \nAB+D\nA+BD\n", kRejected},
                       OutputForm{"SpacedPlus", "3\nAB + D\nA + BD\n", kRejected}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace problems_test

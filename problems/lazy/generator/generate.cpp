@@ -5,13 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "bench/cases.h"
 #include "problems/common/case_writer.h"
+#include "tests/reference/cases.h"
+#include "tests/reference/random.h"
 
 namespace {
 
 using problems::CaseWriter;
-using problems::Random;
+using reference::Random;
 using Table = std::vector<std::vector<int>>;
 
 constexpr int kCourses = 200;
@@ -134,7 +135,7 @@ void Write(CaseWriter& writer) {
       RandomTable(random, kCourses, kRequirements, 2));
   int courses = 0;
   int requirements = 0;
-  const Table bench_table = Parse(bench::CoverInput(), courses, requirements);
+  const Table bench_table = Parse(reference::CoverInput(), courses, requirements);
   Add(writer, "secret", "11-largest-benchmark", courses, requirements, bench_table);
   for (int k = 0; k < 4; ++k) {
     const int c = 1 + random.Below(12);

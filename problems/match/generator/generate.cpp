@@ -4,22 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "bench/cases.h"
 #include "problems/common/case_writer.h"
+#include "tests/reference/cases.h"
+#include "tests/reference/random.h"
 
 namespace {
 
-using bench::MatchCollections;
-using bench::Strings;
 using problems::CaseWriter;
-using problems::Random;
+using reference::MatchCollections;
+using reference::Random;
+using reference::Strings;
 
 constexpr int kStrings = 100;
 constexpr int kLength = 50;
 
 void Add(CaseWriter& writer, const std::string& group, const std::string& name,
          const MatchCollections& collections) {
-  writer.Write(group, name, bench::MatchInput(collections));
+  writer.Write(group, name, reference::MatchInput(collections));
 }
 
 std::string RandomString(Random& random, int length, char first, int letters) {
@@ -59,8 +60,8 @@ void Write(CaseWriter& writer) {
   Add(writer, "secret", "06-largest-one-letter-apart",
       {Strings(kStrings, std::string(kLength, 'A')),
        Strings(kStrings, std::string(kLength - 1, 'A') + "B")});
-  Add(writer, "secret", "07-search-worst-case", bench::SearchWorstCase());
-  Add(writer, "secret", "08-largest-equal-prefixes", bench::LargestAnswerCollections());
+  Add(writer, "secret", "07-search-worst-case", reference::SearchWorstCase());
+  Add(writer, "secret", "08-largest-equal-prefixes", reference::LargestAnswerCollections());
   Add(writer, "secret", "09-long-answer",
       {{std::string(kLength, 'A')}, {std::string(kLength - 1, 'A')}});
   Add(writer, "secret", "10-long-answer-two-lengths",

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace reference {
 
 using Strings = std::vector<std::string>;
 
 // The two collections of a "match.in".
 struct MatchCollections {
-  Strings First;
-  Strings Second;
+  Strings first;
+  Strings second;
 };
 
 // The collections that make the search settle the most states, 10198 of
@@ -38,4 +38,4 @@ std::string CoverInput();
 // "lazy.out": all 200 course numbers.
 std::string CoverAnswer();
 
-}  // namespace bench
+}  // namespace reference

@@ -1,14 +1,19 @@
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-namespace testing_support {
+namespace reference {
 
 void MemoryFiles::Add(const std::string& name, std::string bytes,
                       std::optional<std::size_t> fail_at) {
   files_[name] = File{std::move(bytes), fail_at};
+}
+
+void MemoryFiles::FailClose(const std::string& name, int error) {
+  if (auto it = files_.find(name); it != files_.end())
+    it->second.close_error = error;
 }
 
 int MemoryFiles::Open(std::string_view name, Handle& handle) {
@@ -38,6 +43,7 @@ int MemoryFiles::Read(Handle handle, unsigned char* buffer, std::size_t capacity
   got = std::min(capacity, end - stream.position);
   std::memcpy(buffer, file.bytes.data() + stream.position, got);
   stream.position += got;
+  file.reads += got > 0 ? 1 : 0;
   return 0;
 }
 
@@ -47,7 +53,7 @@ int MemoryFiles::Close(Handle handle) {
     return EBADF;
   stream.open = false;
   ++stream.file->closes;
-  return 0;
+  return stream.file->close_error;
 }
 
 int MemoryFiles::open_count(const std::string& name) const {
@@ -60,6 +66,11 @@ int MemoryFiles::close_count(const std::string& name) const {
   return it == files_.end() ? 0 : it->second.closes;
 }
 
+int MemoryFiles::read_count(const std::string& name) const {
+  auto it = files_.find(name);
+  return it == files_.end() ? 0 : it->second.reads;
+}
+
 int MemoryOutput::Write(const unsigned char* bytes, std::size_t count) {
   if (fail_from_ && text_.size() + count > *fail_from_) {
     text_.append(reinterpret_cast<const char*>(bytes),
@@ -70,4 +81,4 @@ int MemoryOutput::Write(const unsigned char* bytes, std::size_t count) {
   return 0;
 }
 
-}  // namespace testing_support
+}  // namespace reference

@@ -1,9 +1,9 @@
-#include "fuzz/cover_model.h"
+#include "tests/reference/cover_model.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace fuzz {
+namespace reference {
 namespace {
 
 // The integers of a file read in text mode: CR bytes vanish and a Ctrl-Z
@@ -100,4 +100,4 @@ CoverVerdict ExpectedCoverVerdict(const std::optional<std::string_view>& in,
   return Verdict("Correct!", 1);
 }
 
-}  // namespace fuzz
+}  // namespace reference

@@ -6,17 +6,13 @@
 #include <string_view>
 #include <vector>
 
-namespace fuzz {
+#include "tests/reference/cases.h"
 
-// The two collections of a "match.in", as the reading rules give them.
-struct MatchTask {
-  std::vector<std::string> first;
-  std::vector<std::string> second;
-};
+namespace reference {
 
-// The task of `bytes`, or nothing when the checker must reject the file.
-// Written apart from the checker's reader, to judge it.
-std::optional<MatchTask> ParseMatchTask(std::string_view bytes);
+// The collections of "match.in" `bytes`, or nothing when the checker must
+// reject the file. Written apart from the checker's reader, to judge it.
+std::optional<MatchCollections> ParseMatchTask(std::string_view bytes);
 
 // The value of an integer text (sign, decimal or "$" hexadecimal, 32-bit),
 // or nothing.
@@ -34,10 +30,10 @@ std::optional<MatchAnswer> ParseMatchAnswer(std::string_view bytes);
 // The length of the shortest nonempty string that both collections write,
 // or 0 when there is none or the first collection holds an empty string.
 // A search over the unmatched overhang, unlike the checker's tables.
-std::int32_t ShortestCommonLength(const MatchTask& task);
+std::int32_t ShortestCommonLength(const MatchCollections& task);
 
 // The string the words spell when every word is one of `strings`.
 std::optional<std::string> Spell(const std::vector<std::string>& words,
                                  const std::vector<std::string>& strings);
 
-}  // namespace fuzz
+}  // namespace reference

@@ -1,14 +1,15 @@
-#include "tests/matchchk/byte_text_io.h"
+#include "tests/reference/byte_text_io.h"
 
 #include "matchchk/text_io.h"
+#include "platform/text_bytes.h"
 
 namespace reference {
 namespace {
 
-using matchchk::kCr;
-using matchchk::kCtrlZ;
-using matchchk::kLf;
 using matchchk::TextIo;
+using platform::kCr;
+using platform::kCtrlZ;
+using platform::kLf;
 
 constexpr std::size_t kKeptNameLength = 79;
 

@@ -9,7 +9,7 @@
 
 #include "platform/platform.h"
 
-namespace testing_support {
+namespace reference {
 
 // Files held in memory. A file may be given a position at which one read
 // fails with EIO: the data before it is delivered, the read that reaches
@@ -18,6 +18,9 @@ class MemoryFiles final : public platform::Files {
  public:
   void Add(const std::string& name, std::string bytes,
            std::optional<std::size_t> fail_at = std::nullopt);
+  // Every close of the file added as `name` gives `error`; the file is
+  // closed all the same.
+  void FailClose(const std::string& name, int error = EIO);
 
   int Open(std::string_view name, Handle& handle) override;
   int Read(Handle handle, unsigned char* buffer, std::size_t capacity, std::size_t& got) override;
@@ -25,13 +28,17 @@ class MemoryFiles final : public platform::Files {
 
   int open_count(const std::string& name) const;
   int close_count(const std::string& name) const;
+  // The reads that delivered bytes of the file.
+  int read_count(const std::string& name) const;
 
  private:
   struct File {
     std::string bytes;
     std::optional<std::size_t> fail_at;
+    int close_error = 0;
     int opens = 0;
     int closes = 0;
+    int reads = 0;
   };
   struct Stream {
     File* file;
@@ -58,4 +65,4 @@ class MemoryOutput final : public platform::Output {
   std::string text_;
 };
 
-}  // namespace testing_support
+}  // namespace reference

@@ -8,7 +8,7 @@
 
 #include "platform/files.h"
 
-namespace testing_support {
+namespace reference {
 
 // Hands every read on to other Files, but never across the next of `cuts`
 // (byte positions in the file): a boundary of the reader's buffer falls at
@@ -44,4 +44,4 @@ class CutFiles final : public platform::Files {
   std::map<Handle, std::size_t> positions_;
 };
 
-}  // namespace testing_support
+}  // namespace reference

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace fuzz {
+namespace reference {
 
 // The line and exit code that coverchk owes for these files (nothing for a
 // missing file), worked out apart from the checker to judge it.
@@ -15,4 +15,4 @@ struct CoverVerdict {
 CoverVerdict ExpectedCoverVerdict(const std::optional<std::string_view>& in,
                                   const std::optional<std::string_view>& out);
 
-}  // namespace fuzz
+}  // namespace reference

@@ -1,4 +1,4 @@
-#include "fuzz/match_model.h"
+#include "tests/reference/match_model.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-namespace fuzz {
+namespace reference {
 namespace {
 
 constexpr int kEnd = -1;
@@ -151,9 +151,9 @@ std::optional<std::int32_t> ParseIntegerText(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::optional<MatchTask> ParseMatchTask(std::string_view bytes) {
+std::optional<MatchCollections> ParseMatchTask(std::string_view bytes) {
   Cursor cursor(bytes);
-  MatchTask task;
+  MatchCollections task;
   if (!ReadCollection(cursor, task.first) || !ReadCollection(cursor, task.second))
     return std::nullopt;
   return task;
@@ -183,7 +183,7 @@ std::optional<MatchAnswer> ParseMatchAnswer(std::string_view bytes) {
   return answer;
 }
 
-std::int32_t ShortestCommonLength(const MatchTask& task) {
+std::int32_t ShortestCommonLength(const MatchCollections& task) {
   const std::vector<std::string>* sides[2] = {&task.first, &task.second};
   for (const std::string& s : task.first) {
     if (s.empty())
@@ -229,4 +229,4 @@ std::optional<std::string> Spell(const std::vector<std::string>& words,
   return spelled;
 }
 
-}  // namespace fuzz
+}  // namespace reference

@@ -1,21 +1,17 @@
-#include "tests/matchchk/text_io_comparison.h"
+#include "tests/reference/text_io_comparison.h"
 
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
-#include "tests/matchchk/byte_text_io.h"
-#include "tests/support/cut_files.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/byte_text_io.h"
+#include "tests/reference/cut_files.h"
+#include "tests/reference/memory_platform.h"
 
-namespace text_io_comparison {
+namespace reference {
 namespace {
-
-using testing_support::CutFiles;
-using testing_support::MemoryFiles;
-using testing_support::MemoryOutput;
 
 // The result of one operation, as a word.
 template <typename Io, typename File>
-std::string Step(Io& io, File& file, const Op& op) {
+std::string Step(Io& io, File& file, const TextIoOp& op) {
   switch (op.name) {
     case 'c':
       return std::to_string(io.ReadChar(file));
@@ -56,7 +52,7 @@ std::string Step(Io& io, File& file, const Op& op) {
 
 template <typename Io, typename File>
 struct Side {
-  Side(const Case& c, bool cut)
+  Side(const TextIoCase& c, bool cut)
       : output(c.output_fails_from),
         cut_files(memory, cut ? c.cuts : std::vector<std::size_t>{}),
         io(cut_files, output) {
@@ -72,9 +68,9 @@ struct Side {
 
 }  // namespace
 
-std::optional<std::string> Compare(const Case& c) {
+std::optional<std::string> CompareTextIo(const TextIoCase& c) {
   Side<matchchk::TextIo, matchchk::TextReader> buffered(c, true);
-  Side<reference::ByteTextIo, reference::ByteTextFile> bytes(c, false);
+  Side<ByteTextIo, ByteTextFile> bytes(c, false);
   for (std::size_t k = 0; k < c.script.size(); ++k) {
     const std::string got = Step(buffered.io, buffered.file, c.script[k]);
     const std::string want = Step(bytes.io, bytes.file, c.script[k]);
@@ -90,4 +86,4 @@ std::optional<std::string> Compare(const Case& c) {
   return std::nullopt;
 }
 
-}  // namespace text_io_comparison
+}  // namespace reference
