@@ -1,7 +1,7 @@
 # Makes one problem package, a directory and a zip of it, from the task's
 # sources in problems/TASK and the built programs. Run as
 #   cmake -DTASK=lazy|match -DSOURCE=... -DOUT=... -DGENERATOR=... \
-#     -DJUDGEADAPT=... -DCHECKER=... [-DMATCHSOLVE=...] -P package.cmake
+#     -DJUDGEADAPT=... -DCHECKER=... -DSOLVER=... -P package.cmake
 cmake_minimum_required(VERSION 3.24)
 
 set(package "${OUT}/${TASK}")
@@ -17,20 +17,21 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed: ${status}")
 endif()
 
-# The match task's answers are matchsolve's, with LF line ends: a judge
-# runs the validator on each answer file as if a contestant had written it.
-if(DEFINED MATCHSOLVE)
-  file(GLOB_RECURSE inputs "${package}/data/*.in")
-  foreach(input IN LISTS inputs)
-    execute_process(COMMAND "${MATCHSOLVE}" "${input}" OUTPUT_VARIABLE answer RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "${MATCHSOLVE} ${input} failed: ${status}")
-    endif()
-    string(REPLACE "\r\n" "\n" answer "${answer}")
-    string(REGEX REPLACE "\\.in$" ".ans" answer_file "${input}")
-    file(WRITE "${answer_file}" "${answer}")
-  endforeach()
-endif()
+# The answers are the reference tool's (coversolve, matchsolve), which reads
+# each LF input as the judge's adapter gives it to the checker, so that an
+# answer never disagrees with the judge. They get LF line ends: a judge runs
+# the validator on each answer file as if a contestant had written it.
+file(GLOB_RECURSE inputs "${package}/data/*.in")
+foreach(input IN LISTS inputs)
+  execute_process(COMMAND "${SOLVER}" "${input}" OUTPUT_VARIABLE answer ERROR_VARIABLE why
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${SOLVER} ${input} failed (${status}): ${why}")
+  endif()
+  string(REPLACE "\r\n" "\n" answer "${answer}")
+  string(REGEX REPLACE "\\.in$" ".ans" answer_file "${input}")
+  file(WRITE "${answer_file}" "${answer}")
+endforeach()
 
 # DOMjudge's import keeps the executable bit on `build` and `run` only, so
 # `build` gives it back to the binaries.
