@@ -5,7 +5,9 @@
 #include <string>
 
 #include "matchchk/search.h"
+#include "matchchk/task_input.h"
 #include "matchchk/text_io.h"
+#include "matchchk/types.h"
 #include "matchsolve/answer_text.h"
 #include "platform/file_view.h"
 #include "solver_cli/solver_cli.h"
@@ -59,8 +61,8 @@ std::string Quoted(const std::string& token) {
   return text + "\"";
 }
 
-}  // namespace
-
+// "SOURCE: line 4: 'a' is not a capital letter": where the task input
+// breaks the checker's reading rules, and how.
 std::string DescribeFault(const matchchk::TaskInputFault& fault, const std::string& source) {
   using Kind = matchchk::TaskInputFault::Kind;
   const std::string line = source + ": line " + std::to_string(fault.Line) + ": ";
@@ -72,8 +74,8 @@ std::string DescribeFault(const matchchk::TaskInputFault& fault, const std::stri
         return line + fault.Token + " does not fit in 32 bits";
       return line + Quoted(fault.Token) + " is not a number";
     case Kind::kCount:
-      return line + "count " + std::to_string(fault.Count) +
-             ", a collection holds 0 to 100 strings";
+      return line + "count " + std::to_string(fault.Count) + ", a collection holds 0 to " +
+             std::to_string(matchchk::kMaxStrings) + " strings";
     case Kind::kLetter:
       return line + solver_cli::Shown(fault.Byte) + " is not a capital letter";
     case Kind::kNone:
@@ -82,6 +84,8 @@ std::string DescribeFault(const matchchk::TaskInputFault& fault, const std::stri
   }
   return "";
 }
+
+}  // namespace
 
 int RunMatchSolve(const SolveChannels& channels) {
   KeptReport reader_report;

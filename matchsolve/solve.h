@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "matchchk/task_input.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 #include "platform/output.h"
@@ -25,9 +24,5 @@ struct SolveChannels {
 // checker's own search and writes the optimal answer. Gives the exit code
 // of solver_cli::ExitCode.
 int RunMatchSolve(const SolveChannels& channels);
-
-// "SOURCE: line 4: 'a' is not a capital letter": where the task input
-// breaks the checker's reading rules, and how.
-std::string DescribeFault(const matchchk::TaskInputFault& fault, const std::string& source);
 
 }  // namespace matchsolve

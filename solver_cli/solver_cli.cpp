@@ -102,8 +102,6 @@ std::string Shown(int byte) {
       return "a tab";
     case '\n':
       return "an LF";
-    case '\r':
-      return "a CR";
     default:
       break;
   }

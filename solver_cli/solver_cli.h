@@ -52,7 +52,7 @@ struct Tool {
 // "PATH: CAUSE"), then the solver.
 int RunTool(const Tool& tool, int argc, char** argv);
 
-// A byte as the tools' messages show it: 'a', a space, an LF, byte 0x80.
+// A byte as the tools' messages show it: 'a', a space, a tab, an LF, byte 0x80.
 std::string Shown(int byte);
 
 }  // namespace solver_cli

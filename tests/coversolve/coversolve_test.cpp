@@ -1,20 +1,16 @@
 // coversolve end to end: each answer is judged by the real coverchk, on
 // hand-made tables, on every input the course package's generator writes
-// and on random tables; bad inputs and command lines give their named
-// messages and exit codes.
+// and on random tables; bad inputs give their named messages and exit
+// codes. What it shares with matchsolve is in tests/solver_cli.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "platform/version.h"
 #include "tests/support/run_checker.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
@@ -29,8 +25,6 @@ using testing_support::RunResult;
 using testing_support::TempDir;
 
 const std::string kPair = "2 3\n1 0 1\n0 1 1\n";
-const std::string kUsageLine =
-    "usage: coversolve [--line-ends dos|keep] [--version] [--help] [FILE|-]\n";
 
 RunResult Solve(const std::vector<std::string>& args, const std::string& stdin_bytes = "",
                 RunOptions options = {}) {
@@ -239,113 +233,5 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"requirements_with_negative_courses", "-5 2\n", 3,
                  "requirement 1 is met by no course, so coverchk accepts no answer"}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
-
-TEST(CoverSolveInput, PathAndStandardInputGiveTheSameAnswer) {
-  TempDir dir;
-  ASSERT_FALSE(dir.path().empty());
-  const std::string file = dir.Write("lazy-01.txt", kPair);
-  for (const std::vector<std::string>& args :
-       std::vector<std::vector<std::string>>{{}, {"-"}, {file}, {"--line-ends=keep", file}}) {
-    SCOPED_TRACE(testing::PrintToString(args));
-    const RunResult run = Solve(args, args.empty() || args[0] == "-" ? kPair : "0 0\n");
-    ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(run.output, "2\n1 2\n");
-  }
-}
-
-// The message names the path as given and the cause.
-TEST(CoverSolveInput, APathThatCannotBeReadIsNamedWithItsCause) {
-  TempDir dir;
-  ASSERT_FALSE(dir.path().empty());
-  const std::string fifo = (dir.path() / "fifo").string();
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string missing = (dir.path() / "lazy.in").string();
-  for (const auto& [path, cause] :
-       {std::pair{dir.path().string(), "not a regular file"}, std::pair{fifo, "not a regular file"},
-        std::pair{missing, "No such file or directory"}}) {
-    SCOPED_TRACE(path);
-    const RunResult run = Solve({path});
-    ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.errors, path + ": " + cause + "\n");
-  }
-}
-
-TEST(CoverSolveInput, AnUnreadableFileIsNamedWithItsCause) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root reads every file";
-  TempDir dir;
-  ASSERT_FALSE(dir.path().empty());
-  const std::string file = dir.Write("lazy.in", kPair);
-  ASSERT_EQ(chmod(file.c_str(), 0), 0);
-  const RunResult run = Solve({file});
-  ASSERT_EQ(run.failure, "");
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.errors, file + ": Permission denied\n");
-}
-
-// coverchk would take a failed read for the end of the file; coversolve
-// says what happened.
-TEST(CoverSolveInput, AFailedReadOfStandardInputIsNamed) {
-  TempDir dir;
-  ASSERT_FALSE(dir.path().empty());
-  RunOptions from_directory;
-  from_directory.stdin_file = dir.path().string();
-  from_directory.capture_stderr = true;
-  const RunResult run = testing_support::RunProcess(COVERSOLVE_BINARY, {}, from_directory);
-  ASSERT_EQ(run.failure, "");
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.output, "");
-  EXPECT_EQ(run.errors, "standard input: Is a directory\n");
-}
-
-TEST(CoverSolveCommandLine, UsageErrorsExitWith2WithTheProblemAndTheUsageLine) {
-  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"a.in", "b.in"}, "one input at most, got a second: b.in"},
-      {{"-x"}, "unknown option -x"},
-      {{"--line-ends", "mac"}, "--line-ends wants dos or keep, got \"mac\""},
-      {{"--line-ends"}, "--line-ends needs a value, dos or keep"},
-  };
-  for (const auto& [args, problem] : cases) {
-    SCOPED_TRACE(testing::PrintToString(args));
-    const RunResult run = Solve(args, kPair);
-    ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.errors, "coversolve: " + problem + "\n" + kUsageLine);
-  }
-}
-
-TEST(CoverSolveCommandLine, HelpAndVersionGoToStandardOutput) {
-  const RunResult help = Solve({"--help"});
-  ASSERT_EQ(help.failure, "");
-  EXPECT_EQ(help.exit_code, 0);
-  EXPECT_EQ(help.errors, "");
-  EXPECT_EQ(help.output.rfind(kUsageLine, 0), 0u) << help.output;
-  EXPECT_NE(help.output.find("Exit codes"), std::string::npos);
-
-  const RunResult version = Solve({"--version"});
-  ASSERT_EQ(version.failure, "");
-  EXPECT_EQ(version.exit_code, 0);
-  EXPECT_EQ(version.output, "coversolve " + std::string(platform::kVersion) + "\n");
-}
-
-// A full disk or a reader that has gone is no answer, and no death by
-// SIGPIPE.
-TEST(CoverSolveOutput, ARefusedAnswerIsAnErrorNotASuccess) {
-  for (const auto mode :
-       {testing_support::Stdout::kDevFull, testing_support::Stdout::kBrokenPipe}) {
-    RunOptions refused;
-    refused.stdout_mode = mode;
-    const RunResult run = Solve({}, kPair, refused);
-    ASSERT_EQ(run.failure, "");
-    EXPECT_EQ(run.signal, 0);
-    EXPECT_EQ(run.exit_code, 3);
-    EXPECT_EQ(run.errors, "standard output: the answer cannot be written\n");
-  }
-}
 
 }  // namespace

@@ -129,14 +129,16 @@ Table OwnRequirements(Random& random, int courses, int requirements, int one_in)
 }
 
 // What a secret case's name promises of its counts and table.
-using Promise = bool (*)(int courses, int requirements, const Table& table);
+using Holds = bool (*)(int courses, int requirements, const Table& table);
 
 void Write(CaseWriter& writer) {
   Add(writer, "sample", "1", 2, 3, {{1, 0, 1}, {0, 1, 1}});
   Add(writer, "sample", "2", 3, 2, {{1, 1}, {0, 1}, {1, 0}});
 
+  // A secret case, and whether it holds what its name promises: one that
+  // does not fails the run.
   auto secret = [&](const std::string& name, int courses, int requirements, const Table& table,
-                    const std::string& what, Promise holds) {
+                    const std::string& what, Holds holds) {
     writer.Promise(name, what, holds(courses, requirements, table));
     Add(writer, "secret", name, courses, requirements, table);
   };

@@ -150,7 +150,8 @@ void Write(CaseWriter& writer) {
   writer.Write("sample", "1", Input({{"AB", "D"}, {"A", "BD"}}));
   writer.Write("sample", "2", Input({{"A", "AB"}, {"B"}}));
 
-  // A secret case, written once it holds what its name promises.
+  // A secret case, and whether it holds what its name promises: one that
+  // does not fails the run.
   auto secret = [&](const std::string& name, const MatchCollections& collections,
                     const std::string& what, bool (*holds)(const MatchCollections&)) {
     writer.Promise(name, what, holds(collections));
