@@ -3,14 +3,28 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "platform/line_ends.h"
 #include "platform/version.h"
 
 namespace solver_cli {
 namespace {
 
 constexpr std::string_view kLineEndsOption = "--line-ends";
+
+// What the command line asks for.
+struct Invocation {
+  enum class Kind { kSolve, kHelp, kVersion, kUsageError };
+  Kind kind = Kind::kSolve;
+  std::optional<std::string> path;  // none: standard input
+  platform::LineEnds line_ends = platform::LineEnds::kDos;
+  std::string problem;  // kUsageError: what is wrong
+};
 
 Invocation Only(Invocation::Kind kind, std::string problem = "") {
   Invocation invocation;
@@ -27,8 +41,7 @@ void WriteLine(platform::Output& output, const std::string& line) {
   platform::WriteText(output, line + "\n");
 }
 
-}  // namespace
-
+// `args` without the program name.
 Invocation ParseArguments(const std::vector<std::string_view>& args) {
   Invocation invocation;
   bool input_given = false;
@@ -64,6 +77,8 @@ Invocation ParseArguments(const std::vector<std::string_view>& args) {
   }
   return invocation;
 }
+
+}  // namespace
 
 int RunTool(const Tool& tool, int argc, char** argv) {
   platform::IgnoreBrokenPipe();

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/file_view.h"
-#include "platform/line_ends.h"
 #include "platform/output.h"
 
 namespace solver_cli {
@@ -18,22 +15,6 @@ enum ExitCode : int {
   kUsage = 2,
   kNoAnswer = 3,  // no answer the checker accepts, or standard output refused it
 };
-
-// What the command line asks for.
-struct Invocation {
-  enum class Kind { kSolve, kHelp, kVersion, kUsageError };
-  Kind kind = Kind::kSolve;
-  std::optional<std::string> path;  // none: standard input
-  platform::LineEnds line_ends = platform::LineEnds::kDos;
-  std::string problem;  // kUsageError: what is wrong
-};
-
-// `args` without the program name, in any order: at most one input, a path
-// or "-" (standard input, also when none is given); "--line-ends dos|keep"
-// (or "--line-ends=..."); "--help" and "--version", which win at once.
-// Any other argument that begins with '-' is a usage error; "./-name"
-// reaches a file whose name begins with '-'.
-Invocation ParseArguments(const std::vector<std::string_view>& args);
 
 // A reference-answer tool: its name, the checker's name for its input, its
 // help and the solver it runs.
@@ -47,9 +28,13 @@ struct Tool {
                platform::Output& answer);
 };
 
-// The whole of a tool's main: the command line, then the input opened with
-// the line-end rule asked for (a path that cannot be opened gives
-// "PATH: CAUSE"), then the solver.
+// The whole of a tool's main. The command line, in any order: at most one
+// input, a path or "-" (standard input, also when none is given);
+// "--line-ends dos|keep" (or "--line-ends=..."), dos by default; "--help"
+// and "--version", which win at once. Any other argument that begins with
+// '-' is a usage error; "./-name" reaches a file whose name begins with '-'.
+// Then the input is opened with the line-end rule asked for (a path that
+// cannot be opened gives "PATH: CAUSE"), and the solver runs.
 int RunTool(const Tool& tool, int argc, char** argv);
 
 // A byte as the tools' messages show it: 'a', a space, a tab, an LF, byte 0x80.
