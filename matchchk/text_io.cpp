@@ -135,6 +135,9 @@ std::size_t TextIo::Pass(TextReader& file, std::size_t max_count, unsigned char*
     const auto count = static_cast<std::size_t>(stop - from);
     if (into != nullptr)
       std::memcpy(into + passed, from, count);
+    // Folds to nothing for the sets without CR, the runs within a line.
+    if (Set::Has(kCr))
+      file.CrsPassed += static_cast<std::uint64_t>(std::count(from, stop, kCr));
     passed += count;
     file.Position += count;
     if (stop != limit)
@@ -157,6 +160,7 @@ void TextIo::OpenForReading(TextReader& file, std::string_view name) {
   file.Open = true;
   file.Handle = handle;
   file.Position = file.Filled = 0;
+  file.CrsPassed = 0;
 }
 
 void TextIo::CloseFile(TextReader& file) {
@@ -172,7 +176,9 @@ void TextIo::CloseFile(TextReader& file) {
 unsigned char TextIo::ReadChar(TextReader& file) {
   if (!CanRead(file) || !Fill(file))
     return kCtrlZ;
-  return file.Buffer[file.Position++];
+  const unsigned char byte = file.Buffer[file.Position++];
+  file.CrsPassed += byte == kCr;
+  return byte;
 }
 
 std::string TextIo::ReadString(TextReader& file, std::size_t max_count) {
@@ -190,16 +196,19 @@ void TextIo::SkipLine(TextReader& file) {
   if (Peek(file) != kCr)
     return;
   ++file.Position;
+  ++file.CrsPassed;
   if (Peek(file) == kLf)
     ++file.Position;
 }
 
-std::int32_t TextIo::ReadInteger(TextReader& file) {
+std::int32_t TextIo::ReadInteger(TextReader& file, std::string* token_text) {
   if (!CanRead(file))
     return 0;
   Pass<Blank>(file, std::numeric_limits<std::size_t>::max(), nullptr);
   unsigned char token[kMaxTokenLength];
   const std::size_t length = Pass<TokenByte>(file, kMaxTokenLength, token);
+  if (token_text != nullptr)
+    token_text->assign(reinterpret_cast<const char*>(token), length);
   if (length == 0)
     return 0;
   std::size_t stop = 0;

@@ -19,6 +19,10 @@ class TextReader {
  public:
   // The name as it was kept when the file was opened.
   const std::string& KeptName() const { return Name; }
+  // The line of the next unread byte, from 1: a CR, alone or before an LF,
+  // ends a line, as SkipLine takes it. For tools that tell where a fault
+  // lies; the checker's own report never names a line.
+  std::uint64_t Line() const { return CrsPassed + 1; }
 
  private:
   friend class TextIo;
@@ -28,6 +32,7 @@ class TextReader {
   platform::Files::Handle Handle = -1;
   std::size_t Position = 0;  // of the next unread byte within Buffer
   std::size_t Filled = 0;
+  std::uint64_t CrsPassed = 0;
   unsigned char Buffer[platform::kReadBufferSize];
 };
 
@@ -62,7 +67,8 @@ class TextIo {
   unsigned char ReadChar(TextReader& file);
   std::string ReadString(TextReader& file, std::size_t max_count);
   void SkipLine(TextReader& file);
-  std::int32_t ReadInteger(TextReader& file);
+  // `token`, when given, receives the bytes taken as the number.
+  std::int32_t ReadInteger(TextReader& file, std::string* token = nullptr);
   bool AtLineEnd(TextReader& file);
   bool AtFileEnd(TextReader& file);
   std::uint16_t TakeIoStatus();

@@ -300,6 +300,93 @@ TEST(TaskInputClose, AFailedCloseIsTheNextReadersFault) {
   EXPECT_EQ(run.files.close_count("match.in"), 1);
 }
 
+// Where and why the reader stopped, as a tool that names the fault sees
+// it; the report keeps the one ERROR line, pinned above.
+struct FaultRecord {
+  const char* name;
+  std::optional<std::string> input;  // nothing: no "match.in"
+  std::string record;
+  std::optional<std::size_t> fail_at = std::nullopt;
+  std::size_t heap = platform::Heap::kProgramCapacity;
+};
+
+void PrintTo(const FaultRecord& r, std::ostream* os) {
+  *os << r.name;
+}
+
+std::string Described(const matchchk::TaskInputFault& fault) {
+  using Kind = matchchk::TaskInputFault::Kind;
+  const std::string line = " at line " + std::to_string(fault.Line);
+  switch (fault.Cause) {
+    case Kind::kNone:
+      return "none";
+    case Kind::kIo:
+      return "io " + std::to_string(fault.Status);
+    case Kind::kNumber:
+      return "number" + line + ": " + fault.Token;
+    case Kind::kCount:
+      return "count" + line + ": " + std::to_string(fault.Count);
+    case Kind::kLetter:
+      return "letter" + line + " column " + std::to_string(fault.Column) + ": " +
+             std::to_string(fault.Byte);
+    case Kind::kMemory:
+      return "memory";
+  }
+  return "";
+}
+
+class TaskInputFaultRecord : public testing::TestWithParam<FaultRecord> {};
+
+TEST_P(TaskInputFaultRecord, NamesTheCauseAndTheLine) {
+  const FaultRecord& r = GetParam();
+  reference::MemoryFiles files;
+  if (r.input)
+    files.Add("match.in", *r.input, r.fail_at);
+  reference::MemoryOutput output;
+  platform::Heap heap(r.heap);
+  matchchk::TextIo io(files, output);
+  matchchk::Collection collection1;
+  matchchk::Collection collection2;
+  matchchk::TaskInputFault fault;
+  fault.Cause = matchchk::TaskInputFault::Kind::kMemory;  // to be reset
+  EXPECT_EQ(matchchk::ReadTaskInput(io, heap, "match.in", collection1, collection2, &fault),
+            r.record == "none");
+  EXPECT_EQ(Described(fault), r.record);
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i)
+    repeated += text;
+  return repeated;
+}
+
+// More than one read buffer of blank lines, and of one line's text.
+const int kManyLines = static_cast<int>(platform::kReadBufferSize);
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, TaskInputFaultRecord,
+    testing::Values(
+        FaultRecord{"Valid", Dos("2\nAB\nD\n2\nA\nBD\n"), "none"},
+        FaultRecord{"Missing", std::nullopt, "io " + std::to_string(ENOENT)},
+        FaultRecord{"TokenNoInteger", Dos("2x strings\nA\n"), "number at line 1: 2x"},
+        FaultRecord{"TokenOfAtMost32Bytes", Dos(std::string(40, '9') + "\n"),
+                    "number at line 1: " + std::string(32, '9')},
+        FaultRecord{"CountAfterEmptyLines", Dos("\n\n101\n"), "count at line 3: 101"},
+        FaultRecord{"SecondCount", Dos("1\nA\n-1\n"), "count at line 3: -1"},
+        FaultRecord{"CountAfterABufferOfEmptyLines", Repeat("\r\n", kManyLines) + "101\r\n",
+                    "count at line " + std::to_string(kManyLines + 1) + ": 101"},
+        FaultRecord{"LetterAfterALongLine",
+                    Dos("1\n" + std::string(2 * kManyLines, 'A') + "\n1\nAz\n"),
+                    "letter at line 4 column 2: 122"},
+        FaultRecord{"LinesEndedByCrAlone", "1\rA\r1\rab\r", "letter at line 4 column 1: 97"},
+        // An LF is no line end for the reader.
+        FaultRecord{"LfInsideALine", "1\nA\r\nB\r\n101\r\n", "count at line 3: 101"},
+        FaultRecord{"LfInsideAString", "1\r\nA\nb\r\n0\r\n", "letter at line 2 column 2: 10"},
+        FaultRecord{"FailedRead", Dos("1\nAB\n1\nCD\n"), "io " + std::to_string(EIO), 5},
+        FaultRecord{"NoMemory", Dos("1\nA\n"), "memory", std::nullopt, 0}),
+    [](const testing::TestParamInfo<FaultRecord>& info) { return info.param.name; });
+
 TEST(CheckLetters, AcceptsOnlyCapitals) {
   reference::MemoryFiles files;
   reference::MemoryOutput output;

@@ -19,6 +19,16 @@ RunResult Solve(const std::vector<std::string>& args, const std::string& stdin_b
   return testing_support::RunProcess(MATCHSOLVE_BINARY, args, options);
 }
 
+std::string AsTheCheckerReads(const std::string& input, platform::LineEnds line_ends) {
+  if (line_ends == platform::LineEnds::kKeep)
+    return input;
+  std::string read = input;
+  read.resize(2 * input.size());
+  platform::DosLineEnds dos;
+  read.resize(dos.ConvertInPlace(reinterpret_cast<unsigned char*>(read.data()), input.size()));
+  return read;
+}
+
 testing::AssertionResult AcceptedByMatchchk(const std::string& input, const std::string& answer) {
   const RunResult run =
       testing_support::RunChecker(MATCHCHK_BINARY, {{"match.in", input}, {"MATCH.OUT", answer}});

@@ -18,15 +18,14 @@ fs::path Validator(const std::string& task) {
   return ValidatorDir(PackageDir(task), task);
 }
 
-TEST(Packages, InputsHaveCrLfLineEnds) {
+// Test inputs as an organiser on Linux writes them: LF line ends and no
+// CR; the validator's adapter gives the checkers CR LF as it reads.
+TEST(Packages, InputsHaveLfLineEnds) {
   for (const char* task : kTasks) {
     for (const fs::path& input : Inputs(task)) {
       const std::string bytes = ReadFile(input);
-      bool crlf = bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n";
-      for (std::size_t at = bytes.find('\n'); at != std::string::npos;
-           at = bytes.find('\n', at + 1))
-        crlf = crlf && at > 0 && bytes[at - 1] == '\r';
-      EXPECT_TRUE(crlf) << task << " " << CaseName(input);
+      EXPECT_EQ(bytes.find('\r'), std::string::npos) << task << " " << CaseName(input);
+      EXPECT_TRUE(!bytes.empty() && bytes.back() == '\n') << task << " " << CaseName(input);
     }
   }
 }
@@ -44,6 +43,22 @@ TEST(Packages, AnswerFilesAreAcceptedAndUseLf) {
       const Verdict verdict = Validate(Validator(task), input, bytes);
       EXPECT_EQ(verdict.exit_code, kAccepted) << task << " " << CaseName(input) << "\n"
                                               << verdict.message;
+    }
+  }
+}
+
+// The answers are the reference tools' own, with LF line ends: coversolve
+// and matchsolve read each LF input as the judge's adapter gives it to the
+// checker.
+TEST(Packages, AnswerFilesAreTheReferenceToolsAnswers) {
+  for (const char* task : kTasks) {
+    for (const fs::path& input : Inputs(task)) {
+      fs::path answer = input;
+      answer.replace_extension(".ans");
+      std::string expected =
+          OutputOf(task == std::string("lazy") ? COVERSOLVE_BINARY : MATCHSOLVE_BINARY, input);
+      std::erase(expected, '\r');
+      EXPECT_EQ(ReadFile(answer), expected) << task << " " << CaseName(input);
     }
   }
 }
