@@ -17,8 +17,8 @@ namespace {
 
 using testing_support::Bulk;
 using testing_support::Dos;
-using testing_support::PrintTo;
 using testing_support::Entry;
+using testing_support::PrintTo;
 using testing_support::RunOptions;
 using testing_support::RunResult;
 
