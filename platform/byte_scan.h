@@ -92,7 +92,7 @@ std::size_t CountUnguarded(const unsigned char* begin, const unsigned char* end,
     return 0;
   std::size_t count = Set::Has(*begin) && !Guard::Has(before);
   const unsigned char* p = begin + 1;
-#if defined(__SSE2__)
+#if PLATFORM_VECTOR_SCAN
   // Each lane's byte before it is the same lane one byte further back. A
   // hit lane is 0xFF, so subtracting it counts one; the byte counters are
   // summed before any can pass 255.

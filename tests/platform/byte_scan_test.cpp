@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,33 @@ std::string WrongStops() {
 
 TEST(ByteScan, SkipStopsAtTheFirstByteOutsideTheSet) {
   ForEverySet([]<typename Set>(const char* name) { EXPECT_EQ(WrongStops<Set>(), "") << name; });
+}
+
+// LFs that follow no CR, counted over runs that cross the sixteen-byte
+// lanes and the 255 rounds between sums, against a count byte by byte.
+TEST(ByteScan, CountUnguardedCountsAsTheBytesDo) {
+  using Lf = platform::OneByte<'\n'>;
+  using Cr = platform::OneByte<'\r'>;
+  std::mt19937 random(7);
+  const unsigned char kBytes[] = {'\n', '\r', 'x', '\n'};
+  for (std::size_t size : {0, 1, 15, 16, 17, 33, 4095, 4081, 4097, 20000}) {
+    std::vector<unsigned char> run(size);
+    for (unsigned char& byte : run)
+      byte = kBytes[random() % 4];
+    for (unsigned char before : {'\r', 'x'}) {
+      std::size_t expected = 0;
+      for (std::size_t i = 0; i < size; ++i)
+        expected += run[i] == '\n' && (i == 0 ? before : run[i - 1]) != '\r';
+      const std::size_t counted =
+          platform::CountUnguarded<Lf, Cr>(run.data(), run.data() + size, before);
+      EXPECT_EQ(counted, expected) << size << " bytes after " << int{before};
+    }
+  }
+  // Every lane a hit, for more rounds than a byte counter holds.
+  const std::vector<unsigned char> lfs(16 * 600 + 5, '\n');
+  const std::size_t counted =
+      platform::CountUnguarded<Lf, Cr>(lfs.data(), lfs.data() + lfs.size(), 'x');
+  EXPECT_EQ(counted, lfs.size());
 }
 
 }  // namespace
