@@ -42,7 +42,10 @@ bool IsDigit(int byte) {
 // file of any size takes the same memory.
 class TextModeFile {
  public:
-  explicit TextModeFile(platform::Files& files) : Files(files) {}
+  // With `counts_lines`, Line() tells the line; that costs a count over
+  // every byte read, which the check itself never needs.
+  TextModeFile(platform::Files& files, bool counts_lines)
+      : Files(files), CountsLines(counts_lines) {}
   ~TextModeFile() { Close(); }
   TextModeFile(const TextModeFile&) = delete;
   TextModeFile& operator=(const TextModeFile&) = delete;
@@ -65,8 +68,12 @@ class TextModeFile {
 
   // The next byte of the file without the CRs, a Ctrl-Z too, or kEnd.
   int Next();
-  // The line of the next byte, from 1.
-  std::uint64_t Line() const { return LfsPassed + 1; }
+  // The line of the next byte, from 1, when lines are counted.
+  std::uint64_t Line() const {
+    return LfsBefore +
+           static_cast<std::uint64_t>(std::count(Buffer.data(), Buffer.data() + Position, '\n')) +
+           1;
+  }
 
  private:
   // True when a byte of the file is buffered, reading more when none is.
@@ -91,7 +98,8 @@ class TextModeFile {
   bool Ended = false;
   std::size_t Position = 0;
   std::size_t Size = 0;
-  std::uint64_t LfsPassed = 0;
+  const bool CountsLines;
+  std::uint64_t LfsBefore = 0;  // in the buffers read before this one
   std::array<unsigned char, platform::kReadBufferSize> Buffer;
 };
 
@@ -100,6 +108,8 @@ bool TextModeFile::Fill() {
     return true;
   if (Ended)
     return false;
+  if (CountsLines)
+    LfsBefore += static_cast<std::uint64_t>(std::count(Buffer.data(), Buffer.data() + Size, '\n'));
   Position = 0;
   Size = 0;
   // A read that fails is taken as the end of the file: the number being
@@ -117,9 +127,6 @@ void TextModeFile::SkipBytes() {
     const unsigned char* from = Buffer.data() + Position;
     const unsigned char* end = Buffer.data() + Size;
     const unsigned char* stop = platform::SkipBytesOf<Set>(from, end);
-    // Folds to nothing for the sets without LF.
-    if (Set::Has('\n'))
-      LfsPassed += static_cast<std::uint64_t>(std::count(from, stop, '\n'));
     Position = static_cast<std::size_t>(stop - Buffer.data());
     if (stop != end)
       return;
@@ -180,9 +187,9 @@ int Verdict(platform::Output& output, std::string_view line, ExitCode exit_code)
 
 }  // namespace
 
-InputFault ReadTaskTable(platform::Files& files, TaskTable& table) {
+InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_lines) {
   using Kind = InputFault::Kind;
-  TextModeFile in(files);
+  TextModeFile in(files, count_lines);
   InputFault fault;
   if (!in.Open("lazy.in")) {
     fault.Cause = Kind::kCantOpen;
@@ -235,7 +242,7 @@ int RunCoverCheck(platform::Files& files, platform::Output& output) {
     ok[j] = 0;
   }
 
-  TextModeFile out(files);
+  TextModeFile out(files, false);
   if (!out.Open("lazy.out")) {
     return Verdict(output, kCantOpenOutput, kNoAnswerFile);
   }

@@ -78,6 +78,8 @@ bool ReadTaskInput(TextIo& io, platform::Heap& heap, std::string_view file_name,
   TaskInputFault& found = fault != nullptr ? *fault : unused;
   found = {};
   TextReader file;
+  if (fault != nullptr)
+    file.CountLines();
   io.OpenForReading(file, file_name);
   if (std::uint16_t status = io.TakeIoStatus(); status != 0) {
     io.WriteLine(kIoErrorLine);

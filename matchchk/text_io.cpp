@@ -94,6 +94,10 @@ void TextIo::Fail(int code) {
   IoStatus = static_cast<std::uint16_t>(code);
 }
 
+std::uint64_t TextReader::Line() const {
+  return CrsBefore + static_cast<std::uint64_t>(std::count(Buffer, Buffer + Position, kCr)) + 1;
+}
+
 bool TextIo::CanRead(TextReader& file) {
   if (IoStatus != 0)
     return false;
@@ -111,6 +115,9 @@ bool TextIo::Fill(TextReader& file) {
   // it; like the physical end, it ends the operation there.
   if (IoStatus != 0)
     return false;
+  if (file.CountsLines)
+    file.CrsBefore +=
+        static_cast<std::uint64_t>(std::count(file.Buffer, file.Buffer + file.Filled, kCr));
   std::size_t got = 0;
   if (int code = FileSystem.Read(file.Handle, file.Buffer, sizeof file.Buffer, got); code != 0) {
     Fail(code);
@@ -135,9 +142,6 @@ std::size_t TextIo::Pass(TextReader& file, std::size_t max_count, unsigned char*
     const auto count = static_cast<std::size_t>(stop - from);
     if (into != nullptr)
       std::memcpy(into + passed, from, count);
-    // Folds to nothing for the sets without CR, the runs within a line.
-    if (Set::Has(kCr))
-      file.CrsPassed += static_cast<std::uint64_t>(std::count(from, stop, kCr));
     passed += count;
     file.Position += count;
     if (stop != limit)
@@ -160,7 +164,7 @@ void TextIo::OpenForReading(TextReader& file, std::string_view name) {
   file.Open = true;
   file.Handle = handle;
   file.Position = file.Filled = 0;
-  file.CrsPassed = 0;
+  file.CrsBefore = 0;
 }
 
 void TextIo::CloseFile(TextReader& file) {
@@ -176,9 +180,7 @@ void TextIo::CloseFile(TextReader& file) {
 unsigned char TextIo::ReadChar(TextReader& file) {
   if (!CanRead(file) || !Fill(file))
     return kCtrlZ;
-  const unsigned char byte = file.Buffer[file.Position++];
-  file.CrsPassed += byte == kCr;
-  return byte;
+  return file.Buffer[file.Position++];
 }
 
 std::string TextIo::ReadString(TextReader& file, std::size_t max_count) {
@@ -196,7 +198,6 @@ void TextIo::SkipLine(TextReader& file) {
   if (Peek(file) != kCr)
     return;
   ++file.Position;
-  ++file.CrsPassed;
   if (Peek(file) == kLf)
     ++file.Position;
 }

@@ -21,8 +21,10 @@ class TextReader {
   const std::string& KeptName() const { return Name; }
   // The line of the next unread byte, from 1: a CR, alone or before an LF,
   // ends a line, as SkipLine takes it. For tools that tell where a fault
-  // lies; the checker's own report never names a line.
-  std::uint64_t Line() const { return CrsPassed + 1; }
+  // lies, and only after CountLines(): the count costs a pass over every
+  // byte read, and the checker's own report never names a line.
+  void CountLines() { CountsLines = true; }
+  std::uint64_t Line() const;
 
  private:
   friend class TextIo;
@@ -32,7 +34,8 @@ class TextReader {
   platform::Files::Handle Handle = -1;
   std::size_t Position = 0;  // of the next unread byte within Buffer
   std::size_t Filled = 0;
-  std::uint64_t CrsPassed = 0;
+  bool CountsLines = false;
+  std::uint64_t CrsBefore = 0;  // in the buffers read before this one
   unsigned char Buffer[platform::kReadBufferSize];
 };
 

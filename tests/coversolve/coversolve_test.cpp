@@ -203,6 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 3: the input ends before the number of courses"},
         BadInput{"no_requirement_count", "2\n", 1,
                  "line 2: the input ends before the number of requirements"},
+        // Lines are counted over the buffers the reader has gone through.
+        BadInput{"fault_past_the_first_buffer", std::string(300000, '\n') + "2 x\n", 1,
+                 "line 300001: 'x' where the number of requirements should begin"},
         BadInput{"letter_for_a_count", "x 3\n", 1,
                  "line 1: 'x' where the number of courses should begin"},
         BadInput{"random_bytes", "\xf3\x9a\x01", 1,

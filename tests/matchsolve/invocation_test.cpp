@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"byte_0x80", Dos("1\n\x80\n0\n"), "line 2: byte 0x80 is not a capital letter"},
         BadInput{"digit_in_collection_2", Dos("1\nA\n1\nA1\n"),
                  "line 4: '1' is not a capital letter"},
+        // Lines are counted over the buffers the reader has gone through.
+        BadInput{"fault_past_the_first_buffer", std::string(300000, '\n') + "1\nab\n0\n",
+                 "line 300002: 'a' is not a capital letter"},
         BadInput{"lower_case_with_lf_line_ends", "1\nA\n1\nab\n",
                  "line 4: 'a' is not a capital letter"},
         // A CR alone ends a line for matchchk's reader, and nothing else
