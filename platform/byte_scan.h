@@ -28,6 +28,8 @@ struct ByteRange {
   }
 #if PLATFORM_VECTOR_SCAN
   static __m128i Lanes(__m128i v) {
+    if constexpr (kLow == kHigh)
+      return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(kLow)));
     const __m128i offset = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(kLow)));
     const __m128i width = _mm_set1_epi8(static_cast<char>(kHigh - kLow));
     // SSE2 compares bytes only as signed numbers; min(offset, width) is

@@ -12,13 +12,15 @@ std::optional<LineEnds> LineEndsFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::size_t DosLineEnds::ConvertInPlace(unsigned char* bytes, std::size_t count) {
+std::size_t DosLineEnds::BareLfs(const unsigned char* bytes, std::size_t count) const {
+  return CountUnguarded<OneByte<'\n'>, OneByte<'\r'>>(bytes, bytes + count, after_cr_ ? '\r' : 0);
+}
+
+std::size_t DosLineEnds::ConvertInPlace(unsigned char* bytes, std::size_t count, std::size_t bare) {
   if (count == 0)
     return 0;
   const bool after_cr_before = after_cr_;
   after_cr_ = bytes[count - 1] == '\r';
-  const std::size_t bare = CountUnguarded<OneByte<'\n'>, OneByte<'\r'>>(bytes, bytes + count,
-                                                                        after_cr_before ? '\r' : 0);
   // From the back, so that no byte is overwritten before it is read; once
   // every bare LF is passed, the bytes before stay where they are.
   std::size_t out = count + bare;

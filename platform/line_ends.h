@@ -22,7 +22,13 @@ class DosLineEnds {
   // Converts the `count` bytes at `bytes` where they are and gives the new
   // count, at most 2 × count. Note: the buffer must reach 2 × count bytes
   // past `bytes`. A piece with no bare LF, the common case, is only read.
-  std::size_t ConvertInPlace(unsigned char* bytes, std::size_t count);
+  std::size_t ConvertInPlace(unsigned char* bytes, std::size_t count) {
+    return ConvertInPlace(bytes, count, BareLfs(bytes, count));
+  }
+  // How many bytes the conversion of these would add: their bare LFs.
+  std::size_t BareLfs(const unsigned char* bytes, std::size_t count) const;
+  // The same with `bare`, what BareLfs gave for these bytes.
+  std::size_t ConvertInPlace(unsigned char* bytes, std::size_t count, std::size_t bare);
 
  private:
   bool after_cr_ = false;
