@@ -97,16 +97,23 @@ std::size_t CountUnguarded(const unsigned char* begin, const unsigned char* end,
 #if PLATFORM_VECTOR_SCAN
   // Each lane's byte before it is the same lane one byte further back. A
   // hit lane is 0xFF, so subtracting it counts one; the byte counters are
-  // summed before any can pass 255.
+  // summed before any can pass 255. Two lanes of 16 a round keep two
+  // counters apart, which the processor works on side by side.
   constexpr int kRoundsPerSum = 255;
-  while (end - p >= 16) {
-    __m128i counters = _mm_setzero_si128();
-    for (int round = 0; round < kRoundsPerSum && end - p >= 16; ++round, p += 16) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 1));
-      counters = _mm_sub_epi8(counters, _mm_andnot_si128(Guard::Lanes(previous), Set::Lanes(v)));
+  auto hits = [](const unsigned char* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
+    return _mm_andnot_si128(Guard::Lanes(previous), Set::Lanes(v));
+  };
+  while (end - p >= 32) {
+    __m128i first = _mm_setzero_si128();
+    __m128i second = _mm_setzero_si128();
+    for (int round = 0; round < kRoundsPerSum && end - p >= 32; ++round, p += 32) {
+      first = _mm_sub_epi8(first, hits(p));
+      second = _mm_sub_epi8(second, hits(p + 16));
     }
-    const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+    const __m128i sums = _mm_add_epi64(_mm_sad_epu8(first, _mm_setzero_si128()),
+                                       _mm_sad_epu8(second, _mm_setzero_si128()));
     count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
              static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
   }
