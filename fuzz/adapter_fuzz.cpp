@@ -27,6 +27,7 @@
 #include "judgeadapt/tasks/cover.h"
 #include "judgeadapt/tasks/match.h"
 #include "platform/line_ends.h"
+#include "tests/reference/line_ends.h"
 
 namespace {
 
@@ -70,17 +71,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   Require(out.good(), "cannot write a file");
 }
 
-// The line-end rule byte by byte, as the old adapter copied the files.
 std::string Converted(const std::string& bytes, platform::LineEnds line_ends) {
-  if (line_ends == platform::LineEnds::kKeep)
-    return bytes;
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
-      out += '\r';
-    out += bytes[i];
-  }
-  return out;
+  return line_ends == platform::LineEnds::kKeep ? bytes : reference::DosByBytes(bytes);
 }
 
 // The checker binary run in `dir` with standard output into a file: its

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "judgeadapt/report.h"
+#include "tests/reference/line_ends.h"
 
 namespace judgeadapt {
 namespace {
@@ -23,21 +24,12 @@ const Conversion kConversions[] = {
     {"\r\r\n\n\r", "\r\r\n\r\n\r", "\r\n\n\r"},
     {"\r\n\r\n", "\r\n\r\n", "\n\n"},
     {"x", "x", "x"},
-    // A CR closing one eight-byte word guards the LF opening the next.
-    {"1234567\r\n89abcde\n\n", "1234567\r\n89abcde\r\n\r\n", "1234567\n89abcde\n\n"},
+    // A CR that closes one sixteen-byte lane guards the LF that opens the
+    // next.
+    {"123456789abcdef\r\n89abcde\n\n", "123456789abcdef\r\n89abcde\r\n\r\n",
+     "123456789abcdef\n89abcde\n\n"},
     {"\n234567\r\r\n34567\n", "\r\n234567\r\r\n34567\r\n", "\n234567\r\n34567\n"},
 };
-
-// The rule byte by byte: an LF after anything but a CR gets one.
-std::string DosByBytes(const std::string& in) {
-  std::string out;
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    if (in[i] == '\n' && (i == 0 || in[i - 1] != '\r'))
-      out += '\r';
-    out += in[i];
-  }
-  return out;
-}
 
 std::string ToDos(const std::string& in, std::size_t split) {
   platform::DosLineEnds converter;
@@ -83,7 +75,7 @@ TEST(JudgeadaptLineEndsUnit, AgreesWithTheRuleByteByByte) {
     std::string in(random() % 40, ' ');
     for (char& c : in)
       c = kBytes[random() % 4];
-    const std::string expected = DosByBytes(in);
+    const std::string expected = reference::DosByBytes(in);
     for (std::size_t split = 0; split <= in.size(); split += 1 + random() % 9)
       ASSERT_EQ(ToDos(in, split), expected) << ::testing::PrintToString(in) << " at " << split;
   }

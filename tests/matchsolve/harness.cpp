@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/reference/line_ends.h"
 #include "tests/support/run_checker.h"
 
 namespace matchsolve_test {
@@ -22,11 +23,7 @@ RunResult Solve(const std::vector<std::string>& args, const std::string& stdin_b
 std::string AsTheCheckerReads(const std::string& input, platform::LineEnds line_ends) {
   if (line_ends == platform::LineEnds::kKeep)
     return input;
-  std::string read = input;
-  read.resize(2 * input.size());
-  platform::DosLineEnds dos;
-  read.resize(dos.ConvertInPlace(reinterpret_cast<unsigned char*>(read.data()), input.size()));
-  return read;
+  return reference::DosByBytes(input);
 }
 
 testing::AssertionResult AcceptedByMatchchk(const std::string& input, const std::string& answer) {

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "tests/reference/line_ends.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -76,12 +77,7 @@ TEST(FileView, DosLineEndsOverManyFullReads) {
   for (char& c : raw)
     c = kBytes[random() % 5];
   raw += std::string(platform::kReadBufferSize, '\n');
-  std::string dos;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r'))
-      dos += '\r';
-    dos += raw[i];
-  }
+  const std::string dos = reference::DosByBytes(raw);
   testing_support::TempDir dir;
   const std::string path = dir.Write("in", raw);
   for (std::size_t capacity : {platform::kReadBufferSize, std::size_t{4096}, std::size_t{3}}) {
