@@ -108,14 +108,25 @@ TEST_P(ReferenceTool, OnlyARegularFileOpensByPath) {
   }
 }
 
+// Root reads every file, so as root (CI) the tool runs as nobody.
 TEST_P(ReferenceTool, AnUnreadableFileIsNamedWithItsCause) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root reads every file";
+  constexpr const char* kSetpriv = "/usr/bin/setpriv";
+  const bool as_root = geteuid() == 0;
+  if (as_root && access(kSetpriv, X_OK) != 0)
+    GTEST_SKIP() << "root reads every file, and there is no setpriv to run as another user";
   TempDir dir;
   ASSERT_FALSE(dir.path().empty());
+  ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
   const std::string file = dir.Write(GetParam().input_name, GetParam().input);
   ASSERT_EQ(chmod(file.c_str(), 0), 0);
-  const RunResult run = Solve({file});
+  RunOptions options;
+  options.capture_stderr = true;
+  const RunResult run =
+      as_root ? testing_support::RunProcess(
+                    kSetpriv,
+                    {"--reuid=65534", "--regid=65534", "--clear-groups", GetParam().binary, file},
+                    options)
+              : Solve({file});
   ASSERT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.output, "");
