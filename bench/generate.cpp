@@ -6,13 +6,14 @@
 #include <fstream>
 #include <string>
 
-#include "bench/cases.h"
-#include "bench/collections.h"
-#include "bench/null_platform.h"
 #include "matchchk/search_engine.h"
 #include "matchchk/search_index.h"
 #include "matchchk/text_io.h"
+#include "matchsolve/answer_text.h"
 #include "platform/heap.h"
+#include "tests/reference/cases.h"
+#include "tests/reference/collections.h"
+#include "tests/reference/memory_platform.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 class SettledCounter {
  public:
   void Selected(const matchchk::SearchState&, std::int32_t) { ++settled; }
+  void Offered(const matchchk::SearchState&, std::int32_t) {}
   void Improved(const matchchk::SearchState&, std::int32_t, const matchchk::SearchState&,
                 const matchchk::SearchStep&) {}
   int settled = 0;
@@ -37,22 +39,14 @@ bool WriteFile(const fs::path& path, const std::string& text) {
   return true;
 }
 
-std::string Line(const bench::Strings& strings, const matchchk::Representation& r) {
-  std::string line;
-  for (int k = 1; k <= r.Count; ++k) {
-    if (k > 1)
-      line += '+';
-    line += strings[static_cast<std::size_t>(r.Entry(k) - 1)];
-  }
-  return line;
-}
-
 // The checker's own optimal answer, found by its own search, and how many
 // states that search settled.
-bool SolvedAnswer(const bench::MatchCollections& collections, std::string& answer, int& settled) {
-  const bench::Collections owned(collections);
-  bench::NoFiles files;
-  bench::NoOutput output;
+bool SolvedAnswer(const reference::MatchCollections& collections, std::string& answer,
+                  int& settled) {
+  const reference::OwnedCollection collection1(collections.first);
+  const reference::OwnedCollection collection2(collections.second);
+  reference::MemoryFiles files;
+  reference::MemoryOutput output;
   matchchk::TextIo io(files, output);
   platform::Heap heap;
   matchchk::SearchIndex index;
@@ -61,14 +55,12 @@ bool SolvedAnswer(const bench::MatchCollections& collections, std::string& answe
   std::int32_t optimum = 0;
   matchchk::Representation first;
   matchchk::Representation second;
-  if (!matchchk::SolveTaskWith(index, counter, io, heap, owned.First(), owned.Second(), optimum,
-                               first, second, tables)) {
+  if (!matchchk::SolveTaskWith(index, counter, io, heap, collection1.get(), collection2.get(),
+                               optimum, first, second, tables)) {
     return false;
   }
   settled = counter.settled;
-  answer = std::to_string(optimum) + "\r\n";
-  if (optimum != 0)
-    answer += Line(collections.First, first) + "\r\n" + Line(collections.Second, second) + "\r\n";
+  answer = matchsolve::FormatAnswer(collection1.get(), collection2.get(), optimum, first, second);
   return true;
 }
 
@@ -89,20 +81,20 @@ int main(int argc, char** argv) {
     }
   }
 
-  const bench::MatchCollections worst = bench::SearchWorstCase();
+  const reference::MatchCollections worst = reference::SearchWorstCase();
   std::string answer;
   int settled = 0;
   if (!SolvedAnswer(worst, answer, settled)) {
     std::fprintf(stderr, "the search failed on its worst case\n");
     return 1;
   }
-  const bench::MatchCollections largest = bench::LargestAnswerCollections();
+  const reference::MatchCollections largest = reference::LargestAnswerCollections();
   const bool written = WriteFile(root / "search_worst_case" / "match.in", MatchInput(worst)) &&
                        WriteFile(root / "search_worst_case" / "MATCH.OUT", answer) &&
                        WriteFile(root / "largest_answer" / "match.in", MatchInput(largest)) &&
                        WriteFile(root / "largest_answer" / "MATCH.OUT", LargestAnswer(largest)) &&
-                       WriteFile(root / "cover_full_table" / "lazy.in", bench::CoverInput()) &&
-                       WriteFile(root / "cover_full_table" / "lazy.out", bench::CoverAnswer());
+                       WriteFile(root / "cover_full_table" / "lazy.in", reference::CoverInput()) &&
+                       WriteFile(root / "cover_full_table" / "lazy.out", reference::CoverAnswer());
   if (!written)
     return 1;
   std::printf("search worst case: the search settles %d of 10200 states\n", settled);

@@ -149,7 +149,7 @@ double Now() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Runs `argv` in `folder` with standard output to /dev/null and standard
+// Runs `argv` in `folder` with standard output and error to /dev/null and standard
 // input from `stdin_file` (in the folder) when one is named. A failure to
 // start gives exit code -1.
 Run Spawn(const std::string& folder, std::vector<std::string> args,
@@ -162,6 +162,7 @@ Run Spawn(const std::string& folder, std::vector<std::string> args,
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   if (!stdin_file.empty())
     posix_spawn_file_actions_addopen(&actions, 0, stdin_file.c_str(), O_RDONLY, 0);
   Run run;
@@ -244,7 +245,16 @@ struct Way {
   std::vector<std::string> args;
   int exit_code;
   std::string stdin_file = "";
+  // Removed before each run, as a judge gives every run a fresh feedback
+  // directory: truncating a file costs ext4 more than making one.
+  std::string fresh = "";
 };
+
+Run SpawnWay(const std::string& folder, const Way& way) {
+  if (!way.fresh.empty())
+    std::filesystem::remove(folder + "/" + way.fresh);
+  return Spawn(folder, way.args, way.stdin_file);
+}
 
 // `subject` against `base`, pair after pair. False when a run did not end
 // as the case says.
@@ -252,8 +262,8 @@ bool Measure(const char* name, const std::string& folder, const Way& subject, co
              int pairs, Result& result) {
   const std::string peak_tool = PEAK_MEMORY_BINARY;
   for (int i = 0; i < kWarmUps; ++i) {
-    Spawn(folder, subject.args, subject.stdin_file);
-    Spawn(folder, base.args, base.stdin_file);
+    SpawnWay(folder, subject);
+    SpawnWay(folder, base);
   }
   std::vector<double> subject_times, base_times, ratios;
   for (int pair = 0; pair < pairs; ++pair) {
@@ -261,11 +271,11 @@ bool Measure(const char* name, const std::string& folder, const Way& subject, co
     // the caches as the other left them.
     Run a, b;
     if (pair % 2 == 0) {
-      a = Spawn(folder, subject.args, subject.stdin_file);
-      b = Spawn(folder, base.args, base.stdin_file);
+      a = SpawnWay(folder, subject);
+      b = SpawnWay(folder, base);
     } else {
-      b = Spawn(folder, base.args, base.stdin_file);
-      a = Spawn(folder, subject.args, subject.stdin_file);
+      b = SpawnWay(folder, base);
+      a = SpawnWay(folder, subject);
     }
     if (a.exit_code != subject.exit_code || b.exit_code != base.exit_code) {
       std::fprintf(stderr, "%s: %s gave exit code %d (expected %d), %s gave %d (expected %d)\n",
@@ -328,8 +338,9 @@ int main(int argc, char** argv) {
     const bool match = std::string(c.program) == "matchchk";
     // Absolute, since each run starts in the case's folder.
     const std::string checker = std::filesystem::absolute(match ? argv[2] : argv[3]);
-    const std::string one_file = std::string(ONE_FILE_DIR) + "/" + c.program + "_kattis";
     const std::string folder = std::filesystem::absolute(cases + "/" + c.folder);
+    const bool accepted = c.exit_code == (match ? 0 : 1);
+    const int kattis_code = accepted ? kKattisAccepted : kKattisWrongAnswer;
     std::filesystem::create_directories(folder + "/feedback");
     bool written = true;
     for (const WrittenFile& file : c.written)
@@ -338,11 +349,23 @@ int main(int argc, char** argv) {
     const Way alone = {{checker}, c.exit_code};
     const Way base = c.against_nothing ? Way{{tools + "/bench_nothing"}, 0}
                                        : Way{{"cat", c.files[0], c.files[1]}, 0};
-    const bool accepted = c.exit_code == (match ? 0 : 1);
-    const int kattis_code = accepted ? kKattisAccepted : kKattisWrongAnswer;
-    const Way adapter = {
-        {judgeadapt, "kattis", checker, c.files[0], "answer", "feedback"}, kattis_code, c.files[1]};
-    const Way single = {{one_file, c.files[0], "answer", "feedback"}, kattis_code, c.files[1]};
+    // The start-up under ejudge's protocol, whose message goes to standard
+    // error: the cost of making judgemessage.txt belongs to the file
+    // system, not to starting a run.
+    const std::string protocol = c.against_nothing ? "ejudge" : "kattis";
+    const std::string one_file = std::string(ONE_FILE_DIR) + "/" + c.program + "_" + protocol;
+    const Way adapter =
+        c.against_nothing
+            ? Way{{judgeadapt, "ejudge", checker, c.files[0], c.files[1]}, accepted ? 0 : 5}
+            : Way{{judgeadapt, "kattis", checker, c.files[0], "answer", "feedback"},
+                  kattis_code,
+                  c.files[1],
+                  "feedback/judgemessage.txt"};
+    const Way single = c.against_nothing ? Way{{one_file, c.files[0], c.files[1]}, accepted ? 0 : 5}
+                                         : Way{{one_file, c.files[0], "answer", "feedback"},
+                                               kattis_code,
+                                               c.files[1],
+                                               "feedback/judgemessage.txt"};
     const Way& adapted_base = c.against_nothing ? base : alone;
     const double adapted_target = c.against_nothing ? kAdaptedStartTarget : kAdaptedTarget;
 

@@ -9,23 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "bench/cases.h"
-#include "bench/collections.h"
-#include "bench/null_platform.h"
 #include "matchchk/search.h"
 #include "matchchk/search_engine.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
-#include "tests/matchchk/full_scan.h"
+#include "tests/reference/cases.h"
+#include "tests/reference/collections.h"
+#include "tests/reference/full_scan.h"
+#include "tests/reference/memory_platform.h"
 
 namespace {
 
 // A whole SolveTask per iteration: the checker's own, or the same search
 // over the tests' literal full scan.
-void Search(benchmark::State& state, bool indexed, const bench::MatchCollections& collections) {
-  const bench::Collections owned(collections);
-  bench::NoFiles files;
-  bench::NoOutput output;
+void Search(benchmark::State& state, bool indexed, const reference::MatchCollections& collections) {
+  const reference::OwnedCollection collection1(collections.first);
+  const reference::OwnedCollection collection2(collections.second);
+  reference::MemoryFiles files;
+  reference::MemoryOutput output;
   for (auto _ : state) {
     matchchk::TextIo io(files, output);
     platform::Heap heap;
@@ -34,13 +35,14 @@ void Search(benchmark::State& state, bool indexed, const bench::MatchCollections
     matchchk::Representation second;
     bool solved = false;
     if (indexed) {
-      solved = matchchk::SolveTask(io, heap, owned.First(), owned.Second(), optimum, first, second);
+      solved = matchchk::SolveTask(io, heap, collection1.get(), collection2.get(), optimum, first,
+                                   second);
     } else {
       matchchk::SearchTables tables;
-      solving_test::FullScan scan(tables);
+      reference::FullScan scan(tables);
       matchchk::NoObserver observer;
-      solved = matchchk::SolveTaskWith(scan, observer, io, heap, owned.First(), owned.Second(),
-                                       optimum, first, second, tables);
+      solved = matchchk::SolveTaskWith(scan, observer, io, heap, collection1.get(),
+                                       collection2.get(), optimum, first, second, tables);
     }
     benchmark::DoNotOptimize(solved);
     benchmark::DoNotOptimize(optimum);
@@ -61,11 +63,11 @@ class RatioReporter final : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bench::MatchCollections worst = bench::SearchWorstCase();
-  const bench::MatchCollections largest = bench::LargestAnswerCollections();
+  const reference::MatchCollections worst = reference::SearchWorstCase();
+  const reference::MatchCollections largest = reference::LargestAnswerCollections();
   const struct {
     const char* name;
-    const bench::MatchCollections* collections;
+    const reference::MatchCollections* collections;
   } cases[] = {{"WorstCase", &worst}, {"LargestAnswer", &largest}};
   for (const auto& c : cases) {
     benchmark::RegisterBenchmark((std::string("Search/") + c.name + "/Indexed").c_str(), Search,

@@ -1,25 +1,22 @@
 #include "coverchk/coverchk.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "coverchk/byte_sets.h"
 #include "platform/byte_scan.h"
+#include "platform/text_bytes.h"
 
 namespace coverchk {
 namespace {
 
-// Every integer of the check is signed 16-bit, as on the old target.
-constexpr std::int16_t MAX_C = 200;
-constexpr std::int16_t MAX_R = 100;
-
-// The task's tables, fixed in size: M[i][j] is the value given for course
-// i+1 and requirement j+1; ok[j] becomes 1 once a named course satisfies
-// requirement j+1. A run reads no entry it has not written itself.
-std::int16_t C = 0;
-std::int16_t R = 0;
-std::array<std::array<std::int16_t, MAX_R>, MAX_C> M;
+// The task's tables, fixed in size: C, R and M as read from "lazy.in";
+// ok[j] becomes 1 once a named course satisfies requirement j+1. A run
+// reads no entry it has not written itself.
+TaskTable Table;
 std::array<std::int16_t, MAX_R> ok;
 
 // Each verdict line with the CR LF that the old text-mode console added.
@@ -32,16 +29,9 @@ constexpr std::string_view kBadCourseNumber = "Incorrect course number!\r\n";
 constexpr std::string_view kRequirementMissed = "Requirement not fullfilled!\r\n";
 constexpr std::string_view kCorrectMessage = "Correct!\r\n";
 
-constexpr unsigned char kCarriageReturn = 13;
-constexpr unsigned char kEndOfFileMark = 26;  // Ctrl-Z
 constexpr std::uint64_t kMagnitudeLimit = 4294967295;
 
 constexpr int kEnd = -1;
-
-using CarriageReturn = platform::OneByte<kCarriageReturn>;
-// Space, tab, LF, vertical tab and form feed.
-using Blank = platform::AnyOf<platform::OneByte<' '>, platform::ByteRange<'\t', '\f'>>;
-using Zero = platform::OneByte<'0'>;
 
 bool IsDigit(int byte) {
   return byte >= '0' && byte <= '9';
@@ -52,7 +42,10 @@ bool IsDigit(int byte) {
 // file of any size takes the same memory.
 class TextModeFile {
  public:
-  explicit TextModeFile(platform::Files& files) : Files(files) {}
+  // With `counts_lines`, Line() tells the line; that costs a count over
+  // every byte read, which the check itself never needs.
+  TextModeFile(platform::Files& files, bool counts_lines)
+      : Files(files), CountsLines(counts_lines) {}
   ~TextModeFile() { Close(); }
   TextModeFile(const TextModeFile&) = delete;
   TextModeFile& operator=(const TextModeFile&) = delete;
@@ -72,6 +65,15 @@ class TextModeFile {
 
   // Reads the next integer into `value`; false when there is none.
   bool ReadInteger(std::int16_t& value);
+
+  // The next byte of the file without the CRs, a Ctrl-Z too, or kEnd.
+  int Next();
+  // The line of the next byte, from 1, when lines are counted.
+  std::uint64_t Line() const {
+    return LfsBefore +
+           static_cast<std::uint64_t>(std::count(Buffer.data(), Buffer.data() + Position, '\n')) +
+           1;
+  }
 
  private:
   // True when a byte of the file is buffered, reading more when none is.
@@ -96,6 +98,8 @@ class TextModeFile {
   bool Ended = false;
   std::size_t Position = 0;
   std::size_t Size = 0;
+  const bool CountsLines;
+  std::uint64_t LfsBefore = 0;  // in the buffers read before this one
   std::array<unsigned char, platform::kReadBufferSize> Buffer;
 };
 
@@ -104,6 +108,8 @@ bool TextModeFile::Fill() {
     return true;
   if (Ended)
     return false;
+  if (CountsLines)
+    LfsBefore += static_cast<std::uint64_t>(std::count(Buffer.data(), Buffer.data() + Size, '\n'));
   Position = 0;
   Size = 0;
   // A read that fails is taken as the end of the file: the number being
@@ -118,20 +124,24 @@ bool TextModeFile::Fill() {
 template <typename Set>
 void TextModeFile::SkipBytes() {
   while (Fill()) {
+    const unsigned char* from = Buffer.data() + Position;
     const unsigned char* end = Buffer.data() + Size;
-    const unsigned char* stop = platform::SkipBytesOf<Set>(Buffer.data() + Position, end);
+    const unsigned char* stop = platform::SkipBytesOf<Set>(from, end);
     Position = static_cast<std::size_t>(stop - Buffer.data());
     if (stop != end)
       return;
   }
 }
 
-int TextModeFile::Peek() {
+int TextModeFile::Next() {
   SkipBytes<CarriageReturn>();
+  return Fill() ? Buffer[Position] : kEnd;
+}
+
+int TextModeFile::Peek() {
   // A Ctrl-Z stays unread, so the text ends there for every later look.
-  if (!Fill() || Buffer[Position] == kEndOfFileMark)
-    return kEnd;
-  return Buffer[Position];
+  const int byte = Next();
+  return byte == platform::kCtrlZ ? kEnd : byte;
 }
 
 bool TextModeFile::ReadInteger(std::int16_t& value) {
@@ -177,32 +187,62 @@ int Verdict(platform::Output& output, std::string_view line, ExitCode exit_code)
 
 }  // namespace
 
-int RunCoverCheck(platform::Files& files, platform::Output& output) {
-  TextModeFile in(files);
+InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_lines) {
+  using Kind = InputFault::Kind;
+  TextModeFile in(files, count_lines);
+  InputFault fault;
   if (!in.Open("lazy.in")) {
-    return Verdict(output, kCantOpenInput, kBadInput);
+    fault.Cause = Kind::kCantOpen;
+    return fault;
   }
-  if (!in.ReadInteger(C) || !in.ReadInteger(R)) {
-    return Verdict(output, kIncorrectInput, kBadInput);
+  auto no_number = [&](int index) {
+    fault = {Kind::kNoNumber, index, in.Line(), in.Next()};
+    return fault;
+  };
+  if (!in.ReadInteger(table.C)) {
+    return no_number(0);
+  }
+  const std::uint64_t c_line = in.Line();
+  if (!in.ReadInteger(table.R)) {
+    return no_number(1);
   }
   // The old program wrote past its tables for such counts.
-  if (C > MAX_C || R > MAX_R) {
-    return Verdict(output, kIncorrectInput, kBadInput);
+  if (table.C > MAX_C) {
+    fault = {Kind::kTooLarge, 0, c_line};
+    return fault;
   }
-  for (std::int16_t i = 0; i < C; ++i) {
-    for (std::int16_t j = 0; j < R; ++j) {
-      if (!in.ReadInteger(M[i][j])) {
-        return Verdict(output, kIncorrectInput, kBadInput);
+  if (table.R > MAX_R) {
+    fault = {Kind::kTooLarge, 1, in.Line()};
+    return fault;
+  }
+  for (std::int16_t i = 0; i < table.C; ++i) {
+    for (std::int16_t j = 0; j < table.R; ++j) {
+      if (!in.ReadInteger(table.M[i][j])) {
+        return no_number(2 + i * table.R + j);
       }
     }
   }
   in.Close();
+  return fault;
+}
+
+int RunCoverCheck(platform::Files& files, platform::Output& output) {
+  switch (ReadTaskTable(files, Table).Cause) {
+    case InputFault::Kind::kNone:
+      break;
+    case InputFault::Kind::kCantOpen:
+      return Verdict(output, kCantOpenInput, kBadInput);
+    case InputFault::Kind::kNoNumber:
+    case InputFault::Kind::kTooLarge:
+      return Verdict(output, kIncorrectInput, kBadInput);
+  }
+  const auto& [C, R, M] = Table;
 
   for (std::int16_t j = 0; j < R; ++j) {
     ok[j] = 0;
   }
 
-  TextModeFile out(files);
+  TextModeFile out(files, false);
   if (!out.Open("lazy.out")) {
     return Verdict(output, kCantOpenOutput, kNoAnswerFile);
   }

@@ -27,6 +27,7 @@
 #include "judgeadapt/tasks/cover.h"
 #include "judgeadapt/tasks/match.h"
 #include "platform/line_ends.h"
+#include "tests/reference/line_ends.h"
 
 namespace {
 
@@ -71,13 +72,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 std::string Converted(const std::string& bytes, platform::LineEnds line_ends) {
-  if (line_ends == platform::LineEnds::kKeep)
-    return bytes;
-  std::string out(2 * bytes.size(), '\0');
-  platform::DosLineEnds dos;
-  out.resize(dos.Convert(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                         reinterpret_cast<unsigned char*>(out.data())));
-  return out;
+  return line_ends == platform::LineEnds::kKeep ? bytes : reference::DosByBytes(bytes);
 }
 
 // The checker binary run in `dir` with standard output into a file: its

@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "coverchk/coverchk.h"
-#include "fuzz/cover_model.h"
 #include "fuzz/fuzz_input.h"
-#include "tests/support/cut_files.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/cover_model.h"
+#include "tests/reference/cut_files.h"
+#include "tests/reference/memory_platform.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (in.files.size() >= 2)
     answer = in.files[1];
 
-  testing_support::MemoryFiles files;
+  reference::MemoryFiles files;
   const int failing = in.flags & kFailingFile;
   const std::size_t fail_at = in.params[1];
   if (input)
@@ -52,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::optional<std::size_t> output_fails_from =
       in.flags & kOutputFails ? std::optional<std::size_t>(in.params[2]) : std::nullopt;
-  testing_support::MemoryOutput output(output_fails_from);
-  testing_support::CutFiles cut_files(files, fuzz::ReadCuts(in));
+  reference::MemoryOutput output(output_fails_from);
+  reference::CutFiles cut_files(files, fuzz::ReadCuts(in));
   const int exit_code = coverchk::RunCoverCheck(cut_files, output);
 
-  const fuzz::CoverVerdict expected = fuzz::ExpectedCoverVerdict(input, answer);
+  const reference::CoverVerdict expected = reference::ExpectedCoverVerdict(input, answer);
   Require(exit_code == expected.exit_code, "exit code differs from the files' verdict");
   // A failed write is ignored: the line is cut short, the exit code stands.
   Require(output.text() == expected.line.substr(0, output_fails_from.value_or(std::string::npos)),

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/match_model.h"
+#include "matchchk/driver.h"
+#include "tests/reference/match_model.h"
 
 namespace fuzz {
 namespace {
@@ -49,7 +50,7 @@ class LineCursor {
     if (AtEnd() || !lines_[next_].starts_with(label))
       return std::nullopt;
     std::string_view digits = lines_[next_].substr(label.size());
-    std::optional<std::int32_t> value = ParseIntegerText(digits);
+    std::optional<std::int32_t> value = reference::ParseIntegerText(digits);
     if (!value || std::to_string(*value) != digits)
       return std::nullopt;
     ++next_;
@@ -64,7 +65,8 @@ class LineCursor {
 std::optional<MatchReport> Parse(LineCursor& lines, int exit_code) {
   MatchReport report;
   std::string_view line;
-  if (!lines.Take(std::string(56, '-')) || !lines.Take("Reading input file..."))
+  if (!lines.Take(std::string(matchchk::kSeparatorWidth, '-')) ||
+      !lines.Take("Reading input file..."))
     return std::nullopt;
   if (lines.TakeAny({kIoError, "ERROR: The size of collection is wrong!", kOutOfMemory,
                      "ERROR: Wrong character in input!"},

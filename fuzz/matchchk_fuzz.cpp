@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
-#include "fuzz/match_model.h"
 #include "fuzz/match_report.h"
 #include "matchchk/driver.h"
 #include "platform/heap.h"
-#include "tests/support/cut_files.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/cut_files.h"
+#include "tests/reference/match_model.h"
+#include "tests/reference/memory_platform.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::vector<int> Entries(const matchchk::Representation& r) {
 }
 
 Run RunOnce(const fuzz::FuzzInput& in, std::optional<std::size_t> output_fails_from) {
-  testing_support::MemoryFiles files;
+  reference::MemoryFiles files;
   const int failing = in.flags & kFailingFile;
   auto fail_at = [&](int flag) {
     return failing == flag ? std::optional<std::size_t>(in.params[1]) : std::nullopt;
@@ -56,16 +56,16 @@ Run RunOnce(const fuzz::FuzzInput& in, std::optional<std::size_t> output_fails_f
     files.Add("MATCH.OUT", in.files[1], fail_at(kAnswerFails));
   platform::Heap heap((in.flags & kSmallHeap) == kSmallHeap ? 4u * in.params[0]
                                                             : platform::Heap::kProgramCapacity);
-  testing_support::MemoryOutput output(output_fails_from);
+  reference::MemoryOutput output(output_fails_from);
   matchchk::CheckerState state;
-  testing_support::CutFiles cut_files(files, fuzz::ReadCuts(in));
+  reference::CutFiles cut_files(files, fuzz::ReadCuts(in));
   const int exit_code = matchchk::RunMatchCheck({cut_files, output, heap}, state);
   return {exit_code, output.text(), state.TesterLength, Entries(state.Tester1),
           Entries(state.Tester2)};
 }
 
 // The solver's own writing spells one string of its length.
-void CheckTesterWriting(const Run& run, const fuzz::MatchTask& task) {
+void CheckTesterWriting(const Run& run, const reference::MatchCollections& task) {
   auto spell = [](const std::vector<int>& numbers, const std::vector<std::string>& strings) {
     std::string spelled;
     for (int number : numbers) {
@@ -86,22 +86,22 @@ void CheckAgainstModel(const fuzz::FuzzInput& in, const Run& run, const fuzz::Ma
   const int failing = in.flags & kFailingFile;
   const bool pristine =
       (in.flags & kSmallHeap) != kSmallHeap && failing != kInputFails && failing != kAnswerFails;
-  std::optional<fuzz::MatchTask> task;
+  std::optional<reference::MatchCollections> task;
   if (!(in.flags & kNoInput) && !in.files.empty())
-    task = fuzz::ParseMatchTask(in.files[0]);
+    task = reference::ParseMatchTask(in.files[0]);
   Require(!report.input_read || task, "an invalid match.in was accepted");
   if (pristine && !(in.flags & kNoInput) && !in.files.empty())
     Require(report.input_read == task.has_value(), "a valid match.in was rejected");
   if (!task)
     return;
 
-  std::optional<fuzz::MatchAnswer> answer;
+  std::optional<reference::MatchAnswer> answer;
   std::optional<std::string> first, second;
   if (in.files.size() >= 2)
-    answer = fuzz::ParseMatchAnswer(in.files[1]);
+    answer = reference::ParseMatchAnswer(in.files[1]);
   if (answer) {
-    first = fuzz::Spell(answer->first, task->first);
-    second = fuzz::Spell(answer->second, task->second);
+    first = reference::Spell(answer->first, task->first);
+    second = reference::Spell(answer->second, task->second);
   }
   const bool answer_sound = answer && first && second;
   if (report.reported) {
@@ -116,7 +116,7 @@ void CheckAgainstModel(const fuzz::FuzzInput& in, const Run& run, const fuzz::Ma
     Require(report.verified == common, "verifier wrong");
   }
   if (report.tester) {
-    Require(*report.tester == fuzz::ShortestCommonLength(*task), "solver's optimum wrong");
+    Require(*report.tester == reference::ShortestCommonLength(*task), "solver's optimum wrong");
     if (*report.tester > 0)
       CheckTesterWriting(run, *task);
   }

@@ -9,7 +9,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "matchchk/types.h"
-#include "tests/matchchk/text_io_comparison.h"
+#include "tests/reference/text_io_comparison.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ enum Flag : std::uint8_t {
   kOutputFails = 0x04,  // the report fails from byte params[2] % 8 on
 };
 
-text_io_comparison::Op Decode(unsigned char byte) {
+reference::TextIoOp Decode(unsigned char byte) {
   static const char kOps[] = "csliLFtrWweo";
   static const std::size_t kStringCounts[] = {1, 3, 50, 255};
   constexpr std::size_t kKinds = sizeof kOps - 1;
-  text_io_comparison::Op op{kOps[byte % kKinds]};
+  reference::TextIoOp op{kOps[byte % kKinds]};
   const std::size_t argument = byte / kKinds;
   if (op.name == 's')
     op.count = kStringCounts[argument % std::size(kStringCounts)];
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fuzz::FuzzInput in = fuzz::SplitInput(data, size);
   if (in.files.size() < 2)
     return 0;
-  text_io_comparison::Case c;
+  reference::TextIoCase c;
   c.bytes = in.files[0];
   c.cuts = fuzz::ReadCuts(in);
   if (in.flags & kFileFails)
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.output_fails_from = in.params[2] % 8;
   for (unsigned char byte : in.files[1])
     c.script.push_back(Decode(byte));
-  const std::optional<std::string> difference = text_io_comparison::Compare(c);
+  const std::optional<std::string> difference = reference::CompareTextIo(c);
   fuzz::Require(!difference, difference ? difference->c_str() : "");
   return 0;
 }

@@ -2,18 +2,16 @@
 
 #include <string>
 
+#include "matchchk/byte_sets.h"
 #include "matchchk/heap_blocks.h"
 #include "matchchk/string_index.h"
+#include "platform/text_bytes.h"
 
 namespace matchchk {
 namespace {
 
 constexpr std::string_view kMissingLineBreak = "ERROR: Missing line break in output!";
 constexpr std::string_view kNoSuchString = "ERROR: String in representation does not exist!";
-
-bool IsLetter(unsigned char c) {
-  return c >= 'A' && c <= 'Z';
-}
 
 class AnswerFileReader {
  public:
@@ -104,7 +102,7 @@ bool AnswerFileReader::ReadRepresentationLine(const Collection& collection,
       if (!EndWord(representation))
         return false;
       WordLength = 0;
-    } else if (IsLetter(c)) {
+    } else if (CapitalLetter::Has(c)) {
       // Only a 51st letter is left unread by ReadLetters.
       return Fail(kNoSuchString);
     } else {
@@ -127,7 +125,7 @@ bool AnswerFileReader::EndWord(Representation& representation) {
 }
 
 bool AnswerFileReader::ExpectLineBreak() {
-  return ExpectLineBreakChar(kCr) && ExpectLineBreakChar(kLf);
+  return ExpectLineBreakChar(platform::kCr) && ExpectLineBreakChar(platform::kLf);
 }
 
 bool AnswerFileReader::ExpectLineBreakChar(unsigned char expected) {
@@ -154,16 +152,6 @@ bool AnswerFileReader::ExpectOnlyBlanks() {
 }
 
 }  // namespace
-
-std::int16_t FindString(const Collection& collection, std::string_view word) {
-  if (word.empty() || word.size() > kMaxStringLength)
-    return -1;
-  for (int i = 1; i <= collection.Count; ++i) {
-    if (collection.String(i).View() == word)
-      return static_cast<std::int16_t>(i);
-  }
-  return -1;
-}
 
 AnswerReadOutcome ReadAnswerFile(TextIo& io, platform::Heap& heap, std::string_view file_name,
                                  const Collection& collection1, const Collection& collection2,

@@ -33,7 +33,4 @@ AnswerReadOutcome ReadAnswerFile(TextIo& io, platform::Heap& heap, std::string_v
                                  const Collection& collection1, const Collection& collection2,
                                  const AnswerFile& answer);
 
-// The number of the first string of the collection equal to `word`, or -1.
-std::int16_t FindString(const Collection& collection, std::string_view word);
-
 }  // namespace matchchk

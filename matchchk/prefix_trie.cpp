@@ -1,5 +1,7 @@
 #include "matchchk/prefix_trie.h"
 
+#include "matchchk/byte_sets.h"
+
 namespace matchchk {
 
 int PrefixTrie::NewNode() {
@@ -16,9 +18,9 @@ bool PrefixTrie::Build(const Collection& collection) {
     int node = 0;
     Nodes[node].Below |= bit;
     for (int k = 0; k < string.Length; ++k) {
-      const int letter = string.Chars[k] - 'A';
-      if (letter < 0 || letter >= kLetters)
+      if (!CapitalLetter::Has(string.Chars[k]))
         return false;
+      const int letter = string.Chars[k] - 'A';
       if (Nodes[node].Child[letter] == 0) {
         const int child = NewNode();
         Nodes[node].Child[letter] = static_cast<std::int16_t>(child);

@@ -1,8 +1,9 @@
+#include "matchchk/rebuild.h"
+
 #include <utility>
 
 #include "matchchk/heap_blocks.h"
 #include "matchchk/search.h"
-#include "matchchk/search_tables.h"
 
 namespace matchchk {
 

@@ -9,13 +9,6 @@
 
 namespace matchchk {
 
-bool TakeSearchTables(TextIo& io, platform::Heap& heap, SearchTables& tables) {
-  return TakeBlock(heap, io, kDistBlock, tables.Dist) &&
-         TakeBlock(heap, io, kPrevStateBlock, tables.PrevState) &&
-         TakeBlock(heap, io, kPrevStepBlock, tables.PrevStep) &&
-         TakeBlock(heap, io, kSettledBlock, tables.Settled);
-}
-
 bool SolveTask(TextIo& io, platform::Heap& heap, const Collection& collection1,
                const Collection& collection2, std::int32_t& optimum,
                Representation& representation1, Representation& representation2) {

@@ -28,12 +28,13 @@ struct SearchStep {
   friend bool operator==(const SearchStep&, const SearchStep&) = default;
 };
 
+// What the solver reports when its own work goes wrong.
 inline constexpr std::string_view kInternalErrorLine = "ERROR: Internal error in solver!";
 
 // The length of the shortest string that both collections can write (0 when
 // none can), and one writing of it in each collection when an end state is
-// reached. False after "ERROR: Out of memory!" or "ERROR: Internal error in
-// solver!".
+// reached. The strings are of capital letters, as the task input reader
+// leaves them. False after "ERROR: Out of memory!" or kInternalErrorLine.
 bool SolveTask(TextIo& io, platform::Heap& heap, const Collection& collection1,
                const Collection& collection2, std::int32_t& optimum,
                Representation& representation1, Representation& representation2);

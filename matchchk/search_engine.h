@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "matchchk/prefix_trie.h"
+#include "matchchk/rebuild.h"
 #include "matchchk/search.h"
 #include "matchchk/search_tables.h"
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
-#include "matchchk/verification.h"
 #include "platform/heap.h"
 
 namespace matchchk {
@@ -16,14 +15,16 @@ namespace matchchk {
 // Told nothing: the checker's own search.
 struct NoObserver {
   void Selected(const SearchState&, std::int32_t) {}
+  void Offered(const SearchState&, std::int32_t) {}
   void Improved(const SearchState&, std::int32_t, const SearchState&, const SearchStep&) {}
 };
 
 // Dijkstra's algorithm over the states of the two concatenations, with every
-// start state as a source. `IndexPolicy` gives the next state and the
-// strings worth laying against a remainder (SearchIndex, or the literal
-// full scan that the tests hold it against); `ObserverPolicy` is told of
-// every selection and every improvement, in order.
+// start state as a source. `IndexPolicy` gives the next state and lays the
+// strings of the other side against the remainder of a selected state
+// (SearchIndex, or the literal full scan that the tests hold it against);
+// `ObserverPolicy` is told of every selection, every way offered to a
+// state and every improvement, in order.
 template <typename IndexPolicy, typename ObserverPolicy>
 class Search {
  public:
@@ -31,12 +32,14 @@ class Search {
          IndexPolicy& index, ObserverPolicy& observer)
       : Collections{&collection1, &collection2}, Tables(tables), Index(index), Observer(observer) {}
 
-  void Initialise() {
+  // False when the index cannot take these collections.
+  bool Initialise() {
     for (int i = 0; i < kStates; ++i) {
       Tables.Dist[i] = kUnreached;
       Tables.Settled[i] = 0;
     }
-    Index.Start(*Collections[0], *Collections[1]);
+    if (!Index.Start(*Collections[0], *Collections[1]))
+      return false;
     const Collection& first = *Collections[0];
     for (std::int16_t i = 1; i <= first.Count; ++i) {
       const int start = StateIndex(0, i, 0);
@@ -45,6 +48,7 @@ class Search {
       Tables.SetPrevStep(start, {0, i});
       Index.Reached(start, kUnreached, first.String(i).Length);
     }
+    return true;
   }
 
   void Run() {
@@ -52,8 +56,12 @@ class Search {
       const int selected = Index.TakeNext();
       if (selected < 0)
         return;
-      Observer.Selected(StateAt(selected), Tables.Dist[selected]);
-      RelaxFrom(StateAt(selected));
+      const SearchState state = StateAt(selected);
+      Observer.Selected(state, Tables.Dist[selected]);
+      Index.Relax(state, Tables.Dist[selected],
+                  [&](int index, std::int32_t dist, const SearchStep& step) {
+                    Offer(index, dist, state, step);
+                  });
       Tables.Settled[selected] = 1;
     }
   }
@@ -77,65 +85,12 @@ class Search {
   std::int32_t Dist(const SearchState& state) const { return Tables.Dist[StateIndex(state)]; }
 
  private:
-  const String50& StringOf(const SearchState& s) const {
-    return Collections[s.Side]->String(s.StrNo);
-  }
-
-  void RelaxFrom(const SearchState& selected) {
-    const std::int16_t other = static_cast<std::int16_t>(1 - selected.Side);
-    const String50& partial = StringOf(selected);
-    if (std::optional<StringMask> candidates = Index.Candidates(
-            other, partial.Chars + selected.Offset, partial.Length - selected.Offset)) {
-      RelaxAgreeing(selected, *candidates);
-    } else {
-      RelaxByComparing(selected);
-    }
-  }
-
-  // Every string of the other collection laid against the remainder, by
-  // ascending number.
-  void RelaxByComparing(const SearchState& selected) {
-    const std::int16_t other = static_cast<std::int16_t>(1 - selected.Side);
-    const Collection& strings = *Collections[other];
-    const String50& partial = StringOf(selected);
-    const std::int32_t dist = Dist(selected);
-    for (std::int16_t i = 1; i <= strings.Count; ++i) {
-      bool next_ended = false;
-      std::int16_t new_offset = 0;
-      if (!CompareRemainder(partial, selected.Offset, strings.String(i), next_ended, new_offset))
-        continue;
-      if (next_ended) {
-        Offer(StateIndex(selected.Side, selected.StrNo, new_offset), dist, selected, {other, i});
-      } else {
-        Offer(StateIndex(other, i, new_offset), dist + strings.String(i).Length - new_offset,
-              selected, {other, i});
-      }
-    }
-  }
-
-  // The improvements of RelaxByComparing, in the same order, from strings
-  // known to agree with the remainder.
-  void RelaxAgreeing(const SearchState& selected, const StringMask& candidates) {
-    const std::int16_t other = static_cast<std::int16_t>(1 - selected.Side);
-    const Collection& strings = *Collections[other];
-    const int remainder = StringOf(selected).Length - selected.Offset;
-    const std::int32_t dist = Dist(selected);
-    const int selected_index = StateIndex(selected);
-    const int covering_base = StateIndex(other, 1, remainder);
-    candidates.ForEach([&](std::int16_t i) {
-      const int length = strings.String(i).Length;
-      if (length < remainder)
-        Offer(selected_index + length, dist, selected, {other, i});
-      else
-        Offer(covering_base + (i - 1) * kOffsets, dist + length - remainder, selected, {other, i});
-    });
-  }
-
   // Takes the way to state `index` when it is strictly shorter than the
   // known one. No step lowers a distance, so a settled state is never
   // improved.
   void Offer(int index, std::int32_t candidate_dist, const SearchState& selected,
              const SearchStep& step) {
+    Observer.Offered(StateAt(index), candidate_dist);
     const std::int32_t old_dist = Tables.Dist[index];
     if (old_dist <= candidate_dist)
       return;
@@ -162,7 +117,10 @@ bool SolveTaskWith(IndexPolicy& index, ObserverPolicy& observer, TextIo& io, pla
   if (!TakeSearchTables(io, heap, tables))
     return false;
   Search<IndexPolicy, ObserverPolicy> search(collection1, collection2, tables, index, observer);
-  search.Initialise();
+  if (!search.Initialise()) {
+    io.WriteLine(kInternalErrorLine);
+    return false;
+  }
   search.Run();
   const std::optional<SearchState> end = search.BestEndState();
   if (!end) {

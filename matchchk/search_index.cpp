@@ -4,10 +4,12 @@
 
 namespace matchchk {
 
-void SearchIndex::Start(const Collection& collection1, const Collection& collection2) {
+bool SearchIndex::Start(const Collection& collection1, const Collection& collection2) {
+  Collections[0] = &collection1;
+  Collections[1] = &collection2;
   Queue.Reset();
   std::fill_n(&Offered[0][0], 2 * kOffsets, StringMask{});
-  TriesBuilt = Tries[0].Build(collection1) && Tries[1].Build(collection2);
+  return Tries[0].Build(collection1) && Tries[1].Build(collection2);
 }
 
 // The strings that agree with the remainder, less two kinds that cannot
@@ -18,10 +20,7 @@ void SearchIndex::Start(const Collection& collection1, const Collection& collect
 // - A string j that covers a remainder of length r leads to (other, j, r)
 //   at Dist + length - r. States are selected by ascending Dist, so a way
 //   that an earlier selected state offered there was no longer than this.
-std::optional<StringMask> SearchIndex::Candidates(int other, const unsigned char* text,
-                                                  int remainder) {
-  if (!TriesBuilt)
-    return std::nullopt;
+StringMask SearchIndex::Candidates(int other, const unsigned char* text, int remainder) {
   const Agreement agreement = Tries[other].Agreeing(text, remainder);
   StringMask& offered = Offered[other][remainder];
   StringMask candidates = agreement.Longer.Without(offered);

@@ -8,8 +8,8 @@
 namespace matchchk {
 
 // The strings of one collection by content, so that a word is looked up
-// with one hash and one comparison instead of one comparison per string.
-// Gives what FindString gives.
+// with one hash and one comparison instead of one comparison per string,
+// and gives what those comparisons in turn would give.
 class StringIndex {
  public:
   void Build(const Collection& collection);

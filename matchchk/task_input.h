@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "matchchk/text_io.h"
@@ -8,11 +11,35 @@
 
 namespace matchchk {
 
+// Why and where ReadTaskInput stopped, for a tool that tells its user; the
+// checker's report keeps its one ERROR line.
+struct TaskInputFault {
+  enum class Kind {
+    kNone,
+    kIo,      // Status: the open or a read failed
+    kNumber,  // Token is no integer
+    kCount,   // Count is not from 0 to 100
+    kLetter,  // byte Column of the string is no capital letter
+    kMemory,
+  };
+  Kind Cause = Kind::kNone;
+  std::uint64_t Line = 0;  // of the count or string at fault
+  std::uint16_t Status = 0;
+  std::string Token;
+  std::int32_t Count = 0;
+  std::size_t Column = 0;  // from 1
+  unsigned char Byte = 0;
+};
+
 // Reads the task's input: two counts of 0 to 100, each followed by that many
-// lines of capital letters. At the first fault prints its one line and
-// gives false. On success the file is closed.
+// lines of capital letters. At the first fault prints its one line, fills
+// `fault` when it is given, and gives false. On success the file is closed.
 bool ReadTaskInput(TextIo& io, platform::Heap& heap, std::string_view file_name,
-                   Collection& collection1, Collection& collection2);
+                   Collection& collection1, Collection& collection2,
+                   TaskInputFault* fault = nullptr);
+
+// The index of the first byte that is not 'A' to 'Z', or the length.
+std::size_t FirstNonLetter(const String50& string);
 
 // True when every byte is 'A' to 'Z'; otherwise reports the wrong character.
 bool CheckLetters(TextIo& io, const String50& string);

@@ -5,7 +5,9 @@
 #include <limits>
 #include <optional>
 
+#include "matchchk/byte_sets.h"
 #include "platform/byte_scan.h"
+#include "platform/text_bytes.h"
 
 namespace matchchk {
 namespace {
@@ -15,17 +17,9 @@ constexpr std::size_t kMaxNameLength = 79;
 constexpr std::int64_t kDecimalOverflowFrom = 268435456;
 constexpr std::uint32_t kHexTopDigit = 0xF0000000u;
 
-// What ReadInteger skips in front of a token: every byte up to the space
-// but Ctrl-Z.
-using Blank = platform::Except<platform::ByteRange<0, kSpace>, platform::OneByte<kCtrlZ>>;
-using TokenByte = platform::ByteRange<kSpace + 1, 255>;
-// Everything a line holds before its end.
-using LineByte =
-    platform::Except<platform::AnyByte,
-                     platform::AnyOf<platform::OneByte<kCr>, platform::OneByte<kCtrlZ>>>;
-using Letter = platform::ByteRange<'A', 'Z'>;
-using WhiteSpace = platform::AnyOf<platform::OneByte<kTab>, platform::OneByte<kLf>,
-                                   platform::OneByte<kCr>, platform::OneByte<kSpace>>;
+using platform::kCr;
+using platform::kCtrlZ;
+using platform::kLf;
 
 int HexDigit(unsigned char c) {
   if (c >= '0' && c <= '9')
@@ -100,6 +94,10 @@ void TextIo::Fail(int code) {
   IoStatus = static_cast<std::uint16_t>(code);
 }
 
+std::uint64_t TextReader::Line() const {
+  return CrsBefore + static_cast<std::uint64_t>(std::count(Buffer, Buffer + Position, kCr)) + 1;
+}
+
 bool TextIo::CanRead(TextReader& file) {
   if (IoStatus != 0)
     return false;
@@ -117,6 +115,9 @@ bool TextIo::Fill(TextReader& file) {
   // it; like the physical end, it ends the operation there.
   if (IoStatus != 0)
     return false;
+  if (file.CountsLines)
+    file.CrsBefore +=
+        static_cast<std::uint64_t>(std::count(file.Buffer, file.Buffer + file.Filled, kCr));
   std::size_t got = 0;
   if (int code = FileSystem.Read(file.Handle, file.Buffer, sizeof file.Buffer, got); code != 0) {
     Fail(code);
@@ -163,6 +164,7 @@ void TextIo::OpenForReading(TextReader& file, std::string_view name) {
   file.Open = true;
   file.Handle = handle;
   file.Position = file.Filled = 0;
+  file.CrsBefore = 0;
 }
 
 void TextIo::CloseFile(TextReader& file) {
@@ -200,12 +202,14 @@ void TextIo::SkipLine(TextReader& file) {
     ++file.Position;
 }
 
-std::int32_t TextIo::ReadInteger(TextReader& file) {
+std::int32_t TextIo::ReadInteger(TextReader& file, std::string* token_text) {
   if (!CanRead(file))
     return 0;
   Pass<Blank>(file, std::numeric_limits<std::size_t>::max(), nullptr);
   unsigned char token[kMaxTokenLength];
   const std::size_t length = Pass<TokenByte>(file, kMaxTokenLength, token);
+  if (token_text != nullptr)
+    token_text->assign(reinterpret_cast<const char*>(token), length);
   if (length == 0)
     return 0;
   std::size_t stop = 0;
@@ -236,7 +240,7 @@ bool TextIo::AtFileEnd(TextReader& file) {
 std::size_t TextIo::ReadLetters(TextReader& file, unsigned char* letters, std::size_t max_count) {
   if (!CanRead(file))
     return 0;
-  return Pass<Letter>(file, max_count, letters);
+  return Pass<CapitalLetter>(file, max_count, letters);
 }
 
 void TextIo::SkipWhiteSpace(TextReader& file) {

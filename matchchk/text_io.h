@@ -10,13 +10,7 @@
 
 namespace matchchk {
 
-constexpr unsigned char kTab = 9;
-constexpr unsigned char kLf = 10;
-constexpr unsigned char kCr = 13;
-constexpr unsigned char kCtrlZ = 26;
-constexpr unsigned char kSpace = 32;
-
-// The report line of a file that cannot be opened or read.
+// The line that a failed open or read of a file ends with.
 inline constexpr std::string_view kIoErrorLine = "ERROR: I/O error occured!";
 
 // One text file being read. Reading goes through a fixed buffer, so a file
@@ -25,6 +19,12 @@ class TextReader {
  public:
   // The name as it was kept when the file was opened.
   const std::string& KeptName() const { return Name; }
+  // The line of the next unread byte, from 1: a CR, alone or before an LF,
+  // ends a line, as SkipLine takes it. For tools that tell where a fault
+  // lies, and only after CountLines(): the count costs a pass over every
+  // byte read, and the checker's own report never names a line.
+  void CountLines() { CountsLines = true; }
+  std::uint64_t Line() const;
 
  private:
   friend class TextIo;
@@ -34,6 +34,8 @@ class TextReader {
   platform::Files::Handle Handle = -1;
   std::size_t Position = 0;  // of the next unread byte within Buffer
   std::size_t Filled = 0;
+  bool CountsLines = false;
+  std::uint64_t CrsBefore = 0;  // in the buffers read before this one
   unsigned char Buffer[platform::kReadBufferSize];
 };
 
@@ -68,7 +70,8 @@ class TextIo {
   unsigned char ReadChar(TextReader& file);
   std::string ReadString(TextReader& file, std::size_t max_count);
   void SkipLine(TextReader& file);
-  std::int32_t ReadInteger(TextReader& file);
+  // `token`, when given, receives the bytes taken as the number.
+  std::int32_t ReadInteger(TextReader& file, std::string* token = nullptr);
   bool AtLineEnd(TextReader& file);
   bool AtFileEnd(TextReader& file);
   std::uint16_t TakeIoStatus();

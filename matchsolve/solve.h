@@ -1,27 +1,28 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/files.h"
 #include "platform/heap.h"
 #include "platform/output.h"
 
 namespace matchsolve {
 
-enum ExitCode : int {
-  kSuccess = 0,   // the answer written, or the help
-  kBadInput = 1,  // the task input failed the checker's reading rules
-  kUsage = 2,
-  kNoAnswer = 3,  // the solver gave up, or the answer could not be written
-};
+// The one name the task reader asks for.
+inline constexpr std::string_view kTaskInputName = "match.in";
 
 struct SolveChannels {
   platform::Files& files;      // serves the task input
-  platform::Output& messages;  // the checker's error lines
+  platform::Output& messages;  // the faults, each a line
   platform::Output& answer;    // the answer file, written at once or not at all
   platform::Heap& heap;
+  std::string source;  // the input as messages name it: its path or "standard input"
 };
 
 // Reads the task input under the checker's rules, solves it with the
-// checker's own search and writes the optimal answer. Gives the exit code.
+// checker's own search and writes the optimal answer. Gives the exit code
+// of solver_cli::ExitCode.
 int RunMatchSolve(const SolveChannels& channels);
 
 }  // namespace matchsolve

@@ -1,5 +1,6 @@
 #include "platform/file_view.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -98,30 +99,43 @@ int FileView::ReadDos(Source& source, unsigned char* buffer, std::size_t capacit
   got = 0;
   if (capacity == 0)
     return 0;
-  if (source.lf_pending) {
-    source.lf_pending = false;
-    buffer[0] = '\n';
+  if (source.pending) {
+    buffer[0] = *source.pending;
+    source.pending.reset();
     got = 1;
     return 0;
   }
   if (capacity == 1) {
-    unsigned char byte[2];
-    std::size_t raw = 0;
-    if (int error = ReadRaw(source, byte, 1, raw); error != 0 || raw == 0)
-      return error;
-    std::size_t converted = source.dos.Convert(byte, 1, byte);
-    buffer[0] = byte[0];
-    source.lf_pending = converted == 2;
-    got = 1;
-    return 0;
+    // A CR LF needs room for two.
+    unsigned char pair[2];
+    std::size_t two = 0;
+    int error = ReadDos(source, pair, 2, two);
+    if (two == 2)
+      source.pending = pair[1];
+    buffer[0] = pair[0];
+    got = two == 0 ? 0 : 1;
+    return error;
   }
-  // The raw bytes land in the upper half and are converted forward into
-  // place, which at most doubles them.
-  std::size_t half = capacity / 2;
-  unsigned char* raw_bytes = buffer + capacity - half;
   std::size_t raw = 0;
-  int error = ReadRaw(source, raw_bytes, half, raw);
-  got = source.dos.Convert(raw_bytes, raw, buffer);
+  int error = 0;
+  if (source.held.empty()) {
+    error = ReadRaw(source, buffer, capacity, raw);
+  } else {
+    raw = std::min(source.held.size(), capacity);
+    std::memcpy(buffer, source.held.data(), raw);
+    source.held.erase(source.held.begin(), source.held.begin() + static_cast<std::ptrdiff_t>(raw));
+  }
+  // Bytes without a bare LF, the common case, are only counted. Those with
+  // them keep back what their conversion would push past the end: half the
+  // room holds any bytes converted.
+  std::size_t bare = source.dos.BareLfs(buffer, raw);
+  if (raw + bare > capacity) {
+    const std::size_t kept = capacity / 2;
+    source.held.insert(source.held.begin(), buffer + kept, buffer + raw);
+    raw = kept;
+    bare = source.dos.BareLfs(buffer, raw);
+  }
+  got = source.dos.ConvertInPlace(buffer, raw, bare);
   return error;
 }
 

@@ -57,8 +57,9 @@ class FileView final : public Files {
     std::FILE* stream;
     bool owned;  // standard input is left open
     bool handed_out = false;
-    bool lf_pending = false;  // the LF of a CR LF that did not fit
+    std::optional<unsigned char> pending{};  // a converted byte that did not fit
     DosLineEnds dos{};
+    std::vector<unsigned char> held{};  // raw bytes read but not yet converted
   };
 
   int ReadRaw(Source& source, unsigned char* buffer, std::size_t capacity, std::size_t& got);

@@ -1,6 +1,6 @@
 #include "platform/line_ends.h"
 
-#include <cstring>
+#include "platform/byte_scan.h"
 
 namespace platform {
 
@@ -12,29 +12,26 @@ std::optional<LineEnds> LineEndsFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::size_t DosLineEnds::Convert(const unsigned char* in, std::size_t count, unsigned char* out) {
-  const unsigned char* end = in + count;
-  unsigned char* written = out;
-  while (in < end) {
-    // Whole lines move at once; only an LF needs a look at the byte before.
-    const void* found = std::memchr(in, '\n', static_cast<std::size_t>(end - in));
-    const unsigned char* lf = found ? static_cast<const unsigned char*>(found) : end;
-    std::size_t span = static_cast<std::size_t>(lf - in);
-    if (span > 0) {
-      after_cr_ = in[span - 1] == '\r';
-      std::memmove(written, in, span);
-      written += span;
-      in += span;
-    }
-    if (in == end)
-      break;
-    ++in;
-    if (!after_cr_)
-      *written++ = '\r';
-    *written++ = '\n';
-    after_cr_ = false;
+std::size_t DosLineEnds::BareLfs(const unsigned char* bytes, std::size_t count) const {
+  return CountUnguarded<OneByte<'\n'>, OneByte<'\r'>>(bytes, bytes + count, after_cr_ ? '\r' : 0);
+}
+
+std::size_t DosLineEnds::ConvertInPlace(unsigned char* bytes, std::size_t count, std::size_t bare) {
+  if (count == 0)
+    return 0;
+  const bool after_cr_before = after_cr_;
+  after_cr_ = bytes[count - 1] == '\r';
+  // From the back, so that no byte is overwritten before it is read; once
+  // every bare LF is passed, the bytes before stay where they are.
+  std::size_t out = count + bare;
+  for (std::size_t i = count; i-- > 0 && out > i + 1;) {
+    const unsigned char c = bytes[i];
+    bytes[--out] = c;
+    const bool after_cr = i > 0 ? bytes[i - 1] == '\r' : after_cr_before;
+    if (c == '\n' && !after_cr)
+      bytes[--out] = '\r';
   }
-  return static_cast<std::size_t>(written - out);
+  return count + bare;
 }
 
 void UnixLineEnds::Convert(std::string_view in, std::string& out) {

@@ -19,11 +19,16 @@ std::optional<LineEnds> LineEndsFromName(std::string_view name);
 // piece still guards an LF at the start of the next.
 class DosLineEnds {
  public:
-  // Converts `count` bytes at `in` into `out` and gives how many were
-  // written, at most 2 × count. Note: `out` may lie in the same buffer at
-  // or before `in`, as long as the buffer reaches 2 × count bytes past
-  // `out`; the bytes are read before the place they land on is written.
-  std::size_t Convert(const unsigned char* in, std::size_t count, unsigned char* out);
+  // Converts the `count` bytes at `bytes` where they are and gives the new
+  // count, at most 2 × count. Note: the buffer must reach 2 × count bytes
+  // past `bytes`. A piece with no bare LF, the common case, is only read.
+  std::size_t ConvertInPlace(unsigned char* bytes, std::size_t count) {
+    return ConvertInPlace(bytes, count, BareLfs(bytes, count));
+  }
+  // How many bytes the conversion of these would add: their bare LFs.
+  std::size_t BareLfs(const unsigned char* bytes, std::size_t count) const;
+  // The same with `bare`, what BareLfs gave for these bytes.
+  std::size_t ConvertInPlace(unsigned char* bytes, std::size_t count, std::size_t bare);
 
  private:
   bool after_cr_ = false;

@@ -11,6 +11,9 @@
 #
 # The organiser's own test files go in problems/TASK/extra/sample and
 # problems/TASK/extra/secret: NAME.in, and NAME.ans or the solver's answer.
+# The solver (coversolve, matchsolve) reads each LF input as the judge's
+# adapter gives it to the checker, so that an answer never disagrees with
+# the judge.
 # Every input must pass the input validator and every answer the
 # validator. Only the files a run wrote are removed by the next run.
 cmake_minimum_required(VERSION 3.24)

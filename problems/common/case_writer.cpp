@@ -5,8 +5,8 @@
 
 namespace problems {
 
-void CaseWriter::Write(const std::string& group, const std::string& name, const std::string& input,
-                       const std::string& answer) {
+void CaseWriter::Write(const std::string& group, const std::string& name,
+                       const std::string& input) {
   std::error_code error;
   std::filesystem::create_directories(data_ / group, error);
   if (error) {
@@ -15,8 +15,13 @@ void CaseWriter::Write(const std::string& group, const std::string& name, const 
     return;
   }
   ok_ = WriteFile(data_ / group / (name + ".in"), input) && ok_;
-  if (!answer.empty())
-    ok_ = WriteFile(data_ / group / (name + ".ans"), answer) && ok_;
+}
+
+void CaseWriter::Promise(const std::string& name, const std::string& what, bool holds) {
+  if (holds)
+    return;
+  std::fprintf(stderr, "case %s: not as its name says (%s)\n", name.c_str(), what.c_str());
+  ok_ = false;
 }
 
 bool CaseWriter::WriteFile(const std::filesystem::path& path, const std::string& bytes) {
@@ -29,10 +34,10 @@ bool CaseWriter::WriteFile(const std::filesystem::path& path, const std::string&
   return false;
 }
 
-std::string DosLines(const std::vector<std::string>& lines) {
+std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines)
-    text += line + "\r\n";
+    text += line + "\n";
   return text;
 }
 

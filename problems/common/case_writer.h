@@ -1,22 +1,24 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace problems {
 
-// Writes test cases into a package's data folder: NAME.in under
-// GROUP ("sample" or "secret"), and NAME.ans when an answer is given.
+// Writes test inputs into a package's data folder: NAME.in under GROUP
+// ("sample" or "secret"). The answers are the reference tools', added when
+// the package is made.
 class CaseWriter {
  public:
   explicit CaseWriter(std::filesystem::path data) : data_(std::move(data)) {}
 
-  void Write(const std::string& group, const std::string& name, const std::string& input,
-             const std::string& answer = "");
-  // False once any file could not be written.
+  void Write(const std::string& group, const std::string& name, const std::string& input);
+  // Fails the run, naming the case, unless it `holds` the property `what`
+  // that its name promises: a generator change must not quietly turn a
+  // case into another.
+  void Promise(const std::string& name, const std::string& what, bool holds);
+  // False once any file could not be written or any promise failed.
   bool ok() const { return ok_; }
 
  private:
@@ -26,19 +28,9 @@ class CaseWriter {
   bool ok_ = true;
 };
 
-// The lines, each ended by CR LF, as the tasks' inputs are written.
-std::string DosLines(const std::vector<std::string>& lines);
-
-// Seeded numbers, the same on every machine: mt19937_64's sequence is fixed
-// by the standard, unlike the library's distributions.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : engine_(seed) {}
-  int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
-
- private:
-  std::mt19937_64 engine_;
-};
+// The lines, each ended by LF, as an organiser writes the tasks' inputs;
+// the judge's adapter gives the checkers CR LF.
+std::string Lines(const std::vector<std::string>& lines);
 
 // Reads the output folder from the command line, runs `write` and reports
 // a failure: the body of both generators' main.

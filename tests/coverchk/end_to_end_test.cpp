@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace {
 
+using testing_support::PrintTo;
 using namespace std::string_literals;
 using testing_support::Dos;
 using testing_support::Entry;
@@ -101,10 +103,6 @@ struct Case {
   int exit_code;
   testing_support::Stdout stdout_mode = testing_support::Stdout::kPipe;
 };
-
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
 
 std::vector<Case> Cases() {
   std::vector<Case> cases = {
@@ -329,7 +327,7 @@ TEST_P(CoverChkEndToEnd, PrintsVerdictAndExitCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CoverChkEndToEnd, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 // A failed write to standard output changes nothing: the verdict is still
 // the exit code, and no signal ends the process.

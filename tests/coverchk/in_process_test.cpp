@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "coverchk/coverchk.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
 
 namespace {
 
-using testing_support::MemoryFiles;
-using testing_support::MemoryOutput;
+using reference::MemoryFiles;
+using reference::MemoryOutput;
 
 const std::string kPairInput = "2 3\n1 0 1\n0 1 1\n";
 
@@ -105,6 +105,18 @@ TEST(CoverChkInProcess, ClosesWhatItOpens) {
       EXPECT_EQ(files.close_count(name), files.open_count(name)) << name;
     }
   }
+}
+
+// The files arrive in reads of 128 KiB: a megabyte in eight.
+TEST(CoverChkInProcess, ReadsAMegabyteInEightReads) {
+  const std::string table = "1 1 1";
+  MemoryFiles files;
+  files.Add("lazy.in", std::string((std::size_t{1} << 20) - table.size(), ' ') + table);
+  files.Add("lazy.out", "1 1");
+  MemoryOutput output;
+  EXPECT_EQ(coverchk::RunCoverCheck(files, output), 1);
+  EXPECT_EQ(output.text(), "Correct!\r\n");
+  EXPECT_EQ(files.read_count("lazy.in"), 8);
 }
 
 // The verdict does not depend on the report reaching anyone.

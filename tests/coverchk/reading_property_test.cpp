@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "coverchk/coverchk.h"
-#include "fuzz/cover_model.h"
-#include "tests/support/cut_files.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/cover_model.h"
+#include "tests/reference/cut_files.h"
+#include "tests/reference/memory_platform.h"
 
 namespace {
 
-using testing_support::CutFiles;
-using testing_support::MemoryFiles;
-using testing_support::MemoryOutput;
+using reference::CutFiles;
+using reference::MemoryFiles;
+using reference::MemoryOutput;
 
 // A file written piece by piece, with the positions where runs end.
 struct Text {
@@ -153,7 +153,7 @@ void CheckAgainstModel(std::mt19937& random, const Files& f, int round) {
   CutFiles files(memory, cuts);
   MemoryOutput output;
   const int exit_code = coverchk::RunCoverCheck(files, output);
-  const fuzz::CoverVerdict expected = fuzz::ExpectedCoverVerdict(in, out);
+  const reference::CoverVerdict expected = reference::ExpectedCoverVerdict(in, out);
   ASSERT_EQ(exit_code, expected.exit_code) << "round " << round;
   ASSERT_EQ(output.text(), expected.line) << "round " << round;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/hostile/hostile_case.h"
+#include "tests/support/case_name.h"
 
 namespace hostile {
 namespace {
@@ -19,31 +20,9 @@ const Entry kInput{"lazy.in", "2 3\n1 0 1\n0 1 1\n"};
 const Entry kAnswer{"lazy.out", "2 1 2"};
 
 std::vector<Case> Cases() {
-  std::vector<Case> cases;
   // The one line may be lost; the verdict is the exit code all the same.
-  for (auto [name, mode] :
-       {std::pair{"StdoutClosed", Stdout::kClosed}, std::pair{"StdoutFull", Stdout::kDevFull},
-        std::pair{"StdoutReaderGone", Stdout::kBrokenPipe}}) {
-    cases.push_back({name, {kInput, kAnswer}, mode, "", 1});
-  }
-  for (auto [kind, entry] :
-       {std::pair{"Directory", Directory("lazy.in")}, std::pair{"Fifo", Fifo("lazy.in")},
-        std::pair{"DanglingLink", DanglingLink("lazy.in")}}) {
-    cases.push_back({std::string("InputIs") + kind,
-                     {entry, kAnswer},
-                     Stdout::kPipe,
-                     "Cant open input file!\r\n",
-                     101});
-  }
-  for (auto [kind, entry] :
-       {std::pair{"Directory", Directory("lazy.out")}, std::pair{"Fifo", Fifo("lazy.out")},
-        std::pair{"DanglingLink", DanglingLink("lazy.out")}}) {
-    cases.push_back({std::string("AnswerIs") + kind,
-                     {kInput, entry},
-                     Stdout::kPipe,
-                     "Cant open output file!\r\n",
-                     103});
-  }
+  std::vector<Case> cases = UnusableSurroundings(
+      kInput, kAnswer, 1, {"Cant open input file!\r\n", 101}, {"Cant open output file!\r\n", 103});
   // The random bytes of RandomFile begin with 0xF3: no number.
   cases.push_back({"RandomInput",
                    {RandomFile("lazy.in", 100 * kMiB), kAnswer},
@@ -81,7 +60,8 @@ TEST_P(CoverChkHostile, EndsWithItsVerdictInBoundedMemory) {
   ExpectOutcome(COVERCHK_BINARY, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoverChkHostile, testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, CoverChkHostile, testing::ValuesIn(Cases()),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace hostile

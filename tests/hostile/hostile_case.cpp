@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace hostile {
 
 using testing_support::Bulk;
@@ -20,6 +22,34 @@ void ExpectOutcome(const std::string& binary, const Case& c) {
   }
   EXPECT_GT(result.peak_memory_kb, 0);
   EXPECT_LT(result.peak_memory_kb, kPeakMemoryLimitKb);
+}
+
+std::vector<Case> UnusableSurroundings(const Entry& input, const Entry& answer,
+                                       int unwritable_exit_code, const Verdict& input_unusable,
+                                       const Verdict& answer_unusable) {
+  const std::pair<const char*, Stdout> kUnwritable[] = {{"StdoutClosed", Stdout::kClosed},
+                                                        {"StdoutFull", Stdout::kDevFull},
+                                                        {"StdoutReaderGone", Stdout::kBrokenPipe}};
+  const std::pair<const char*, Entry (*)(const std::string&)> kNoFile[] = {
+      {"Directory", Directory}, {"Fifo", Fifo}, {"DanglingLink", DanglingLink}};
+  std::vector<Case> cases;
+  for (const auto& [name, mode] : kUnwritable)
+    cases.push_back({name, {input, answer}, mode, "", unwritable_exit_code});
+  for (const auto& [kind, make] : kNoFile) {
+    cases.push_back({std::string("InputIs") + kind,
+                     {make(input.name), answer},
+                     Stdout::kPipe,
+                     input_unusable.report,
+                     input_unusable.exit_code});
+  }
+  for (const auto& [kind, make] : kNoFile) {
+    cases.push_back({std::string("AnswerIs") + kind,
+                     {input, make(answer.name)},
+                     Stdout::kPipe,
+                     answer_unusable.report,
+                     answer_unusable.exit_code});
+  }
+  return cases;
 }
 
 Entry RandomFile(const std::string& name, std::uint64_t size, const std::string& alphabet,

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace hostile {
+
+using testing_support::PrintTo;
 
 // The most a run may hold, whatever its files: the old target had 640 KB in
 // all, so anything near this bound means memory that grows with a file.
@@ -24,13 +26,20 @@ struct Case {
   int timeout_seconds = 20;
 };
 
-inline void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+// The report and the exit code a case must end with.
+struct Verdict {
+  std::string report;
+  int exit_code;
+};
 
-inline std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
+// The cases every checker meets alike, given its two sound files: its
+// standard output closed, full or with its reader gone, which loses the
+// report and ends with `unwritable_exit_code`; and the input, then the
+// answer, a directory, a FIFO or a dangling link instead of a file.
+std::vector<Case> UnusableSurroundings(const testing_support::Entry& input,
+                                       const testing_support::Entry& answer,
+                                       int unwritable_exit_code, const Verdict& input_unusable,
+                                       const Verdict& answer_unusable);
 
 // Runs the case and checks every outcome: no hang, no signal, the exit code,
 // the report when it can be seen, and the peak memory.

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "matchchk/driver.h"
 #include "tests/hostile/hostile_case.h"
+#include "tests/support/case_name.h"
 
 namespace hostile {
 namespace {
@@ -12,7 +14,7 @@ using testing_support::Dos;
 using testing_support::Entry;
 using testing_support::Stdout;
 
-const std::string kSeparator = std::string(56, '-') + "\r\n";
+const std::string kSeparator = std::string(matchchk::kSeparatorWidth, '-') + "\r\n";
 const std::string kReadingInput = kSeparator + Dos("Reading input file...\n");
 const std::string kReadingBoth = kReadingInput + Dos("Reading output file...\n");
 const std::string kIoError = Dos("ERROR: I/O error occured!\n");
@@ -36,32 +38,10 @@ std::string CountBlanks() {
 }
 
 std::vector<Case> Cases() {
-  std::vector<Case> cases;
   // A failed write leaves its code pending, and the first read then takes
   // it for a fault of "match.in": the judge's side, never a verdict.
-  for (auto [name, mode] :
-       {std::pair{"StdoutClosed", Stdout::kClosed}, std::pair{"StdoutFull", Stdout::kDevFull},
-        std::pair{"StdoutReaderGone", Stdout::kBrokenPipe}}) {
-    cases.push_back({name, {kInput, kAnswer}, mode, "", 101});
-  }
-  for (auto [kind, entry] :
-       {std::pair{"Directory", Directory("match.in")}, std::pair{"Fifo", Fifo("match.in")},
-        std::pair{"DanglingLink", DanglingLink("match.in")}}) {
-    cases.push_back({std::string("InputIs") + kind,
-                     {entry, kAnswer},
-                     Stdout::kPipe,
-                     kReadingInput + kIoError,
-                     101});
-  }
-  for (auto [kind, entry] :
-       {std::pair{"Directory", Directory("MATCH.OUT")}, std::pair{"Fifo", Fifo("MATCH.OUT")},
-        std::pair{"DanglingLink", DanglingLink("MATCH.OUT")}}) {
-    cases.push_back({std::string("AnswerIs") + kind,
-                     {kInput, entry},
-                     Stdout::kPipe,
-                     kReadingBoth + kIoError,
-                     103});
-  }
+  std::vector<Case> cases = UnusableSurroundings(
+      kInput, kAnswer, 101, {kReadingInput + kIoError, 101}, {kReadingBoth + kIoError, 103});
   // The random bytes of RandomFile begin with F3 5A AD and a Ctrl-Z: the
   // first count's token is no number, and the length text none either.
   cases.push_back({"RandomInput",
@@ -114,7 +94,8 @@ TEST_P(MatchChkHostile, EndsWithItsVerdictInBoundedMemory) {
   ExpectOutcome(MATCHCHK_BINARY, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MatchChkHostile, testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, MatchChkHostile, testing::ValuesIn(Cases()),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace hostile

@@ -7,9 +7,12 @@
 #include "judgeadapt/protocols/cms.h"
 #include "judgeadapt/protocols/testlib.h"
 #include "tests/judgeadapt/harness.h"
+#include "tests/support/case_name.h"
 
 namespace judgeadapt_test {
 namespace {
+
+using testing_support::PrintTo;
 
 const std::string kCoverInput = "2 3\n1 0 1\n0 1 1\n";
 
@@ -53,10 +56,6 @@ const TestlibXmlCase kTestlibXmlCases[] = {
      std::string(kXmlHead) + "<result outcome = \"accepted\">Correct!.</result>\n"},
 };
 
-void PrintTo(const TestlibXmlCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class JudgeadaptTestlibXml : public JudgeadaptTest,
                              public ::testing::WithParamInterface<TestlibXmlCase> {};
 
@@ -72,7 +71,7 @@ TEST_P(JudgeadaptTestlibXml, WritesTestlibsResultForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, JudgeadaptTestlibXml, ::testing::ValuesIn(kTestlibXmlCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST(JudgeadaptMessageForms, TestlibXmlEscapesAndHidesControlBytes) {
   EXPECT_EQ(

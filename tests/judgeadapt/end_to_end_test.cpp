@@ -6,9 +6,12 @@
 
 #include "matchchk/driver.h"
 #include "tests/judgeadapt/harness.h"
+#include "tests/support/case_name.h"
 
 namespace judgeadapt_test {
 namespace {
+
+using testing_support::PrintTo;
 
 const std::string kSeparator = std::string(matchchk::kSeparatorWidth, '-') + "\n";
 const std::string kCoverInput = "2 3\n1 0 1\n0 1 1\n";
@@ -40,10 +43,6 @@ const CheckerCase kCheckerCases[] = {
     {"match_bad_input", true, "101\n", "0\n", Verdict::kJudgeError,
      kSeparator + "Reading input file...\nERROR: The size of collection is wrong!\n"},
 };
-
-void PrintTo(const CheckerCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class JudgeadaptEndToEnd
     : public JudgeadaptTest,
@@ -93,10 +92,7 @@ TEST_P(JudgeadaptEndToEnd, GivesTheCheckersVerdictTheProtocolsWay) {
 INSTANTIATE_TEST_SUITE_P(ProtocolsAndCheckers, JudgeadaptEndToEnd,
                          ::testing::Combine(::testing::ValuesIn(kProtocols),
                                             ::testing::ValuesIn(kCheckerCases)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).name;
-                         });
+                         testing_support::CaseName());
 
 TEST_F(JudgeadaptTest, NamesTheCauseOfAJudgeError) {
   AdapterResult result = RunUnder(Protocol("testlib"), "coverchk", "2 3\n1 0\n", "1\n1\n");

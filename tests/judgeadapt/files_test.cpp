@@ -8,9 +8,13 @@
 #include <string>
 
 #include "tests/judgeadapt/harness.h"
+#include "tests/support/case_name.h"
+#include "tests/support/run_process.h"
 
 namespace judgeadapt_test {
 namespace {
+
+using testing_support::PrintTo;
 
 const std::string kCoverInput = "2 3\n1 0 1\n0 1 1\n";
 
@@ -35,10 +39,6 @@ const RefusedCase kRefused[] = {
     {"directory_as_output", false, false},
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class JudgeadaptRefuses : public JudgeadaptTest,
                           public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -58,7 +58,7 @@ TEST_P(JudgeadaptRefuses, WhatIsNoRegularFileAtOnceAndNamesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JudgeadaptRefuses, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(JudgeadaptTest, MissingFilesAreJudgeErrorsThatNameThem) {
   std::string missing = (root() / "no-such-file").string();
@@ -118,6 +118,47 @@ TEST_F(JudgeadaptTest, UnwritableFeedbackIsAJudgeError) {
   EXPECT_EQ(result.err, "Correct!\njudgeadapt: cannot create " + missing_dir +
                             "/judgemessage.txt: No such file or directory\n");
 }
+
+struct BrokenOutputCase {
+  const char* name;
+  testing_support::Stdout mode;
+  int exit_code;
+  std::string err;
+};
+
+const BrokenOutputCase kBrokenOutputs[] = {
+    // Descriptor 1 gets /dev/null before any file is opened, so no file
+    // takes the score meant for standard output.
+    {"closed", testing_support::Stdout::kClosed, 0, "translate:success\nADMIN_MESSAGE: Correct!\n"},
+    {"full", testing_support::Stdout::kDevFull, 1,
+     "Correct!\njudgeadapt: cannot write standard output: No space left on device\n"},
+    // Not killed by SIGPIPE: the judge error is told on standard error.
+    {"reader_gone", testing_support::Stdout::kBrokenPipe, 1,
+     "Correct!\njudgeadapt: cannot write standard output: Broken pipe\n"},
+};
+
+class JudgeadaptCmsScore : public JudgeadaptTest,
+                           public ::testing::WithParamInterface<BrokenOutputCase> {};
+
+TEST_P(JudgeadaptCmsScore, GoesNowhereElseWhenStandardOutputFails) {
+  const BrokenOutputCase& c = GetParam();
+  std::string input = Write("input", kCoverInput);
+  std::string output = Write("output", "2\n1 2\n");
+  const std::set<std::string> before = Tree(root());
+  testing_support::RunOptions options;
+  options.stdout_mode = c.mode;
+  options.capture_stderr = true;
+  const testing_support::RunResult run = testing_support::RunProcess(
+      JUDGEADAPT_BINARY, {"cms", "coverchk", input, "x", output}, options);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.exit_code, c.exit_code);
+  EXPECT_EQ(run.errors, c.err);
+  EXPECT_EQ(Read(input), kCoverInput);
+  EXPECT_EQ(Tree(root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JudgeadaptCmsScore, ::testing::ValuesIn(kBrokenOutputs),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace judgeadapt_test

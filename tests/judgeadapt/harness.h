@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 #include "tests/support/temp_dir.h"
 
@@ -52,9 +53,7 @@ inline constexpr ProtocolCase kProtocols[] = {
     {"cms", 0, 0, 1, false, Channel::kStandardError, true},
 };
 
-inline void PrintTo(const ProtocolCase& protocol, std::ostream* out) {
-  *out << protocol.name;
-}
+using testing_support::PrintTo;
 
 // A scratch directory per test: the judge's files, the directory the
 // program runs in (`home`, which must stay empty) and a feedback directory.

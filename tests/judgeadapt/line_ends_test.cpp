@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "judgeadapt/report.h"
+#include "tests/reference/line_ends.h"
 
 namespace judgeadapt {
 namespace {
@@ -22,17 +24,22 @@ const Conversion kConversions[] = {
     {"\r\r\n\n\r", "\r\r\n\r\n\r", "\r\n\n\r"},
     {"\r\n\r\n", "\r\n\r\n", "\n\n"},
     {"x", "x", "x"},
+    // A CR that closes one sixteen-byte lane guards the LF that opens the
+    // next.
+    {"123456789abcdef\r\n89abcde\n\n", "123456789abcdef\r\n89abcde\r\n\r\n",
+     "123456789abcdef\n89abcde\n\n"},
+    {"\n234567\r\r\n34567\n", "\r\n234567\r\r\n34567\r\n", "\n234567\r\n34567\n"},
 };
 
 std::string ToDos(const std::string& in, std::size_t split) {
   platform::DosLineEnds converter;
-  std::string out(2 * in.size(), '\0');
-  const auto* bytes = reinterpret_cast<const unsigned char*>(in.data());
-  auto* into = reinterpret_cast<unsigned char*>(out.data());
-  std::size_t first = converter.Convert(bytes, split, into);
-  std::size_t second = converter.Convert(bytes + split, in.size() - split, into + first);
-  out.resize(first + second);
-  return out;
+  std::string first = in.substr(0, split), second = in.substr(split);
+  for (std::string* piece : {&first, &second}) {
+    std::size_t count = piece->size();
+    piece->resize(2 * count);
+    piece->resize(converter.ConvertInPlace(reinterpret_cast<unsigned char*>(piece->data()), count));
+  }
+  return first + second;
 }
 
 std::string ToUnix(const std::string& in, std::size_t split) {
@@ -58,6 +65,20 @@ std::string LastLine(const std::string& raw) {
   report.Append(raw);
   report.Finish();
   return std::string(report.last_line());
+}
+
+// Words of every mix of CR, LF and other bytes, split anywhere.
+TEST(JudgeadaptLineEndsUnit, AgreesWithTheRuleByteByByte) {
+  std::mt19937 random(5);
+  const char kBytes[] = {'\r', '\n', 'a', '\n'};
+  for (int round = 0; round < 2000; ++round) {
+    std::string in(random() % 40, ' ');
+    for (char& c : in)
+      c = kBytes[random() % 4];
+    const std::string expected = reference::DosByBytes(in);
+    for (std::size_t split = 0; split <= in.size(); split += 1 + random() % 9)
+      ASSERT_EQ(ToDos(in, split), expected) << ::testing::PrintToString(in) << " at " << split;
+  }
 }
 
 TEST(JudgeadaptLineEndsUnit, LastLineOfAReport) {

@@ -11,9 +11,12 @@
 #include <tuple>
 
 #include "tests/judgeadapt/harness.h"
+#include "tests/support/case_name.h"
 
 namespace judgeadapt_test {
 namespace {
+
+using testing_support::PrintTo;
 
 struct AnswerCase {
   const char* name;
@@ -45,10 +48,6 @@ const AnswerCase kAnswers[] = {
     {"match_binary_answer", "match", kMatch, std::string("\0\xff\r\r\n\x1a", 6)},
     {"match_no_common_string", "match", "1\nA\n1\nB\n", "0\n"},
 };
-
-void PrintTo(const AnswerCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 std::string FromEnvironment(const char* name, const std::string& fallback) {
   const char* value = std::getenv(name);
@@ -87,10 +86,7 @@ TEST_P(OneFileChecker, DoesWhatJudgeadaptDoes) {
 INSTANTIATE_TEST_SUITE_P(ProtocolsAndAnswers, OneFileChecker,
                          ::testing::Combine(::testing::ValuesIn(kProtocols),
                                             ::testing::ValuesIn(kAnswers)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  std::get<1>(info.param).name;
-                         });
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace judgeadapt_test

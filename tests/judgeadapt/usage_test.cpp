@@ -7,9 +7,12 @@
 
 #include "platform/version.h"
 #include "tests/judgeadapt/harness.h"
+#include "tests/support/case_name.h"
 
 namespace judgeadapt_test {
 namespace {
+
+using testing_support::PrintTo;
 
 // `C` stands for coverchk, `M` for a checker whose name tells no task,
 // `I`, `O`, `N`, `T`, `W` for existing files, `F` for the feedback
@@ -52,10 +55,6 @@ const UsageCase kUsageCases[] = {
     {"cms_with_a_word_that_is_no_task_type", {"cms", "C", "I", "A", "O", "bogus"}, 1, "\"bogus\""},
 };
 
-void PrintTo(const UsageCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class JudgeadaptUsage : public JudgeadaptTest, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(JudgeadaptUsage, PrintsTheUsageLineAndRunsNothing) {
@@ -84,7 +83,7 @@ TEST_P(JudgeadaptUsage, PrintsTheUsageLineAndRunsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JudgeadaptUsage, ::testing::ValuesIn(kUsageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(JudgeadaptTest, KattisIgnoresTheValidatorFlagsAfterFeedbackDir) {
   std::string input = Write("input", "2 3\n1 0 1\n0 1 1\n");

@@ -7,9 +7,12 @@
 #include "judgeadapt/tasks/cover.h"
 #include "judgeadapt/tasks/match.h"
 #include "tests/judgeadapt/harness.h"
+#include "tests/support/case_name.h"
 
 namespace judgeadapt_test {
 namespace {
+
+using testing_support::PrintTo;
 
 using Kind = judgeadapt::Verdict::Kind;
 
@@ -70,10 +73,6 @@ const EndingCase kEndings[] = {
      "matchchk ended with exit code 1, which is none of its verdicts"},
 };
 
-void PrintTo(const EndingCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class JudgeadaptEnding : public ::testing::TestWithParam<EndingCase> {};
 
 TEST_P(JudgeadaptEnding, ReadsAsItsVerdict) {
@@ -84,7 +83,7 @@ TEST_P(JudgeadaptEnding, ReadsAsItsVerdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, JudgeadaptEnding, ::testing::ValuesIn(kEndings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 class JudgeadaptReason : public JudgeadaptTest,
                          public ::testing::WithParamInterface<ProtocolCase> {};
@@ -111,7 +110,7 @@ TEST_P(JudgeadaptReason, ReachesTheJudgeOnceAfterTheReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, JudgeadaptReason, ::testing::ValuesIn(kProtocols),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 struct TaskOptionCase {
   const char* name;
@@ -125,10 +124,6 @@ const TaskOptionCase kTaskOptions[] = {
     {"checker_in_a_directory", {}, "/opt/judge/bin/coverchk"},
 };
 
-void PrintTo(const TaskOptionCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class JudgeadaptTaskOption : public JudgeadaptTest,
                              public ::testing::WithParamInterface<TaskOptionCase> {};
 
@@ -141,7 +136,7 @@ TEST_P(JudgeadaptTaskOption, ChoosesTheChecker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JudgeadaptTaskOption, ::testing::ValuesIn(kTaskOptions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace judgeadapt_test

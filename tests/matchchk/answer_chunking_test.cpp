@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "matchchk/driver.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using Strings = std::vector<std::string>;
 // Delivers at most a few bytes per read, as a pipe or a slow disk may.
 class ChunkedFiles final : public platform::Files {
  public:
-  ChunkedFiles(testing_support::MemoryFiles& files, unsigned seed, std::size_t most)
+  ChunkedFiles(reference::MemoryFiles& files, unsigned seed, std::size_t most)
       : files_(files), random_(seed), size_(1, most) {}
 
   int Open(std::string_view name, Handle& handle) override { return files_.Open(name, handle); }
@@ -31,7 +31,7 @@ class ChunkedFiles final : public platform::Files {
   int Close(Handle handle) override { return files_.Close(handle); }
 
  private:
-  testing_support::MemoryFiles& files_;
+  reference::MemoryFiles& files_;
   std::mt19937 random_;
   std::uniform_int_distribution<std::size_t> size_;
 };
@@ -43,11 +43,11 @@ struct Checked {
 
 Checked Check(const std::string& input, const std::string& answer, std::size_t most_per_read,
               unsigned seed) {
-  testing_support::MemoryFiles memory;
+  reference::MemoryFiles memory;
   memory.Add("match.in", input);
   memory.Add("MATCH.OUT", answer);
   ChunkedFiles files(memory, seed, most_per_read);
-  testing_support::MemoryOutput output;
+  reference::MemoryOutput output;
   platform::Heap heap;
   matchchk::CheckerState state;
   const int exit_code = matchchk::RunMatchCheck({files, output, heap}, state);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/matchchk/reading_fixtures.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace {
@@ -18,6 +19,7 @@ using reading_test::kAnswerHead;
 using reading_test::kIoError;
 using reading_test::kNotAccepted;
 using testing_support::Dos;
+using testing_support::PrintTo;
 
 // Collection 1: AB, D. Collection 2: A, BD. The optimum is 3 (ABD).
 const std::string kWorked = Dos("2\nAB\nD\n2\nA\nBD\n");
@@ -71,10 +73,6 @@ struct Case {
   int exit_code;
   matchchk::AnswerReadOutcome outcome;
 };
-
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
 
 Case Reject(const char* name, const std::string& input, const std::string& answer,
             const std::string& message) {
@@ -244,7 +242,7 @@ TEST_P(AnswerFileCase, InProcessLeavesItsOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnswerFileCase, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 TEST(AnswerFileEndToEnd, DirectoryNamedMatchOutIsNotOpened) {
   const testing_support::RunResult result = testing_support::RunChecker(
@@ -291,10 +289,6 @@ struct Shortage {
   bool first_block_taken;
 };
 
-void PrintTo(const Shortage& s, std::ostream* os) {
-  *os << s.name;
-}
-
 class AnswerFileMemory : public testing::TestWithParam<Shortage> {};
 
 TEST_P(AnswerFileMemory, ReportsOutOfMemoryBeforeOpening) {
@@ -319,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Shortage{"FirstBlockNoFile", kCollections + 20399, false, false},
                     Shortage{"SecondBlock", kCollections + 2 * 20400 - 1, true, true},
                     Shortage{"SecondBlockNoFile", kCollections + 2 * 20400 - 1, false, true}),
-    [](const testing::TestParamInfo<Shortage>& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST(AnswerFileMemory, BothBlocksFitExactly) {
   InProcessRun run(kCollections + 2 * 20400);
@@ -340,10 +334,6 @@ struct ReadFailure {
   std::string answer;
   std::size_t fail_at;
 };
-
-void PrintTo(const ReadFailure& f, std::ostream* os) {
-  *os << f.name;
-}
 
 class AnswerFileReadFailure : public testing::TestWithParam<ReadFailure> {};
 
@@ -375,6 +365,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadFailure{"EndOfFileBehindLengthCr", "3\r", 2},
         ReadFailure{"EndOfFileEndingLine1", "3\r\nAB+D", 7},
         ReadFailure{"EndOfFileBehindZero", "0\r\n  ", 5}, ReadFailure{"ZeroLengthText", "0", 1}),
-    [](const testing::TestParamInfo<ReadFailure>& info) { return info.param.name; });
+    testing_support::CaseName());
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include "matchchk/verification.h"
 #include "tests/matchchk/solving_fixtures.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
-using solving_test::MakeString50;
+using reference::MakeString50;
+using testing_support::PrintTo;
 
 struct Case {
+  const char* name;
   std::string partial;
   std::int16_t offset;
   std::string next;
@@ -17,10 +20,6 @@ struct Case {
   bool next_ended;  // only when it matches
   std::int16_t new_offset;
 };
-
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << "partial \"" << c.partial << "\" offset " << c.offset << " next \"" << c.next << "\"";
-}
 
 class CompareRemainderTest : public testing::TestWithParam<Case> {};
 
@@ -52,23 +51,31 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, CompareRemainderTest,
     testing::Values(
         // Remainder BC of ABC against next strings.
-        Case{"ABC", 1, "BC", true, false, 2},   // the tie: remainder used up
-        Case{"ABC", 1, "B", true, true, 2},     // next used up first
-        Case{"ABC", 1, "BCD", true, false, 2},  // next reaches beyond
-        Case{"ABC", 1, "BX", false, false, 0},  // differs at the last common position
-        Case{"ABC", 1, "CB", false, false, 0},  // differs at the first
-        Case{"ABC", 1, "BXD", false, false, 0}, Case{"ABC", 0, "ABC", true, false, 3},
-        Case{"AB", 1, "BZZ", true, false, 1},
+        Case{"TieUsesUpTheRemainder", "ABC", 1, "BC", true, false, 2},
+        Case{"NextUsedUpFirst", "ABC", 1, "B", true, true, 2},
+        Case{"NextReachesBeyond", "ABC", 1, "BCD", true, false, 2},
+        Case{"DiffersAtTheLastCommonPosition", "ABC", 1, "BX", false, false, 0},
+        Case{"DiffersAtTheFirst", "ABC", 1, "CB", false, false, 0},
+        Case{"DiffersBeforeNextReachesBeyond", "ABC", 1, "BXD", false, false, 0},
+        Case{"WholeStringAgainstItself", "ABC", 0, "ABC", true, false, 3},
+        Case{"LastLetterAgainstALongerNext", "AB", 1, "BZZ", true, false, 1},
         // Empty remainder, empty next, empty partial.
-        Case{"ABC", 3, "X", true, false, 0}, Case{"AB", 0, "", true, true, 0},
-        Case{"ABC", 2, "", true, true, 2}, Case{"", 0, "", true, false, 0},
-        Case{"", 0, "A", true, false, 0}, Case{"ABC", 3, "", true, false, 0},
+        Case{"EmptyRemainderAgainstALetter", "ABC", 3, "X", true, false, 0},
+        Case{"EmptyNextAtTheStart", "AB", 0, "", true, true, 0},
+        Case{"EmptyNextBeforeTheLastLetter", "ABC", 2, "", true, true, 2},
+        Case{"EmptyAgainstEmpty", "", 0, "", true, false, 0},
+        Case{"EmptyPartialAgainstALetter", "", 0, "A", true, false, 0},
+        Case{"EmptyRemainderAgainstEmptyNext", "ABC", 3, "", true, false, 0},
         // An offset beyond the partial string compares nothing.
-        Case{"ABC", 4, "X", true, false, 0}, Case{"ABC", 50, "ABC", true, false, 0},
-        Case{"", 1, "Q", true, false, 0},
+        Case{"OffsetOnePastTheEnd", "ABC", 4, "X", true, false, 0},
+        Case{"OffsetFarPastTheEnd", "ABC", 50, "ABC", true, false, 0},
+        Case{"OffsetPastAnEmptyPartial", "", 1, "Q", true, false, 0},
         // Full-length strings.
-        Case{k50, 0, k50, true, false, 50}, Case{k50, 0, k49B, false, false, 0},
-        Case{k49B, 0, k50, false, false, 0}, Case{k50, 49, "AB", true, false, 1},
-        Case{k49B, 48, "A", true, true, 49}));
+        Case{"FullLengthTie", k50, 0, k50, true, false, 50},
+        Case{"FullLengthNextDiffersAtTheLast", k50, 0, k49B, false, false, 0},
+        Case{"FullLengthPartialDiffersAtTheLast", k49B, 0, k50, false, false, 0},
+        Case{"LastOfFiftyAgainstALongerNext", k50, 49, "AB", true, false, 1},
+        Case{"NextUsedUpBeforeTheLastOfFifty", k49B, 48, "A", true, true, 49}),
+    testing_support::CaseName());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/matchchk/reading_fixtures.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace {
@@ -20,6 +21,7 @@ using reading_test::kIoError;
 using reading_test::kNotAccepted;
 using testing_support::Dos;
 using testing_support::Entry;
+using testing_support::PrintTo;
 
 const std::string kWorked = Dos("2\nAB\nD\n2\nA\nBD\n");
 const std::string kWorkedAnswer = Dos("3\nAB+D\nA+BD\n");
@@ -36,10 +38,6 @@ struct End {
   int exit_code;
   testing_support::Stdout stdout_mode = testing_support::Stdout::kPipe;
 };
-
-void PrintTo(const End& e, std::ostream* os) {
-  *os << e.name;
-}
 
 const std::vector<End> kEnds = {
     // The ends a judge sees most: the exact reports.
@@ -104,8 +102,7 @@ TEST_P(DriverEnd, ReportsAndExits) {
   EXPECT_EQ(result.signal, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, DriverEnd, testing::ValuesIn(kEnds),
-                         [](const testing::TestParamInfo<End>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Ends, DriverEnd, testing::ValuesIn(kEnds), testing_support::CaseName());
 
 // Standard output that fails from a given byte of the report on. The failure
 // is pending like a failed read: the next TakeIoStatus of a reader takes it
@@ -119,10 +116,6 @@ struct BrokenOutput {
   std::size_t fails_from;
   int exit_code;
 };
-
-void PrintTo(const BrokenOutput& b, std::ostream* os) {
-  *os << b.name;
-}
 
 class DriverBrokenOutput : public testing::TestWithParam<BrokenOutput> {};
 
@@ -156,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenOutput{"LastByte", kWorkedAnswer, kAcceptedThree.size() - 1, 0},
                     BrokenOutput{"AnswerMessage", "x", kOutputLine + 3, 102},
                     BrokenOutput{"Nowhere", kWorkedAnswer, 1000, 0}),
-    [](const testing::TestParamInfo<BrokenOutput>& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST(DriverBrokenOutput, RealStandardOutputFailsWithoutASignal) {
   using testing_support::Stdout;

@@ -8,7 +8,7 @@
 
 #include "matchchk/driver.h"
 #include "platform/heap.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
 
 namespace reading_test {
 
@@ -30,8 +30,8 @@ struct InProcessRun {
   int Run() { return matchchk::RunMatchCheck({files, output, heap}, state); }
   std::size_t HeapTaken() const { return capacity - heap.LargestFreeBlock(); }
 
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
+  reference::MemoryFiles files;
+  reference::MemoryOutput output;
   platform::Heap heap;
   std::size_t capacity = heap.LargestFreeBlock();
   matchchk::CheckerState state;

@@ -1,3 +1,5 @@
+#include "matchchk/rebuild.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -5,7 +7,7 @@
 #include "matchchk/search_tables.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
 
 namespace {
 
@@ -73,8 +75,8 @@ struct Rebuilt {
 };
 
 Rebuilt Rebuild(const HandMadeTables& tables, const SearchState& end_state) {
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
+  reference::MemoryFiles files;
+  reference::MemoryOutput output;
   matchchk::TextIo io(files, output);
   platform::Heap heap(3 * matchchk::kRepresentationBlock);
   matchchk::Representation representation1;

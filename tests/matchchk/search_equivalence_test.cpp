@@ -2,20 +2,21 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "matchchk/search_tables.h"
 #include "tests/matchchk/solving_fixtures.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
+using reference::OwnedCollection;
 using solving_test::Describe;
 using solving_test::Outcome;
-using solving_test::OwnedCollection;
 using solving_test::Show;
+using testing_support::PrintTo;
 using Strings = std::vector<std::string>;
 
 // The first place where the two searches part, or "" when they never do.
@@ -62,10 +63,6 @@ struct Family {
   int repeat_percent;  // chance of repeating an earlier string of either side
   bool full;           // 100 strings on each side, nearly all of 50 letters
 };
-
-void PrintTo(const Family& family, std::ostream* os) {
-  *os << family.name;
-}
 
 std::string RandomString(std::mt19937& random, const Family& family, int length) {
   const std::string bytes = family.bytes;
@@ -134,11 +131,48 @@ INSTANTIATE_TEST_SUITE_P(
                     Family{"LongStrings", 14, 200, 40, 50, "AB", 5, 30, false},
                     Family{"ThreeLetters", 15, 500, 12, 10, "ABC", 5, 30, false},
                     Family{"FirstAndLastLetters", 16, 200, 100, 50, "AZMQ", 3, 40, false},
-                    Family{"BytesBesideTheLetters", 17, 600, 6, 6, "AB@[Za", 10, 25, false},
-                    Family{"ByteAfterTheLastLetter", 21, 600, 6, 6, "Z[", 10, 25, false},
                     Family{"FullOneLetter", 18, 8, 100, 49, "A", 1, 10, true},
                     Family{"FullTwoLetters", 19, 8, 100, 49, "AB", 1, 30, true},
                     Family{"FullWithEmpties", 20, 6, 100, 49, "AB", 6, 20, true}),
-    [](const testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
+
+// The trie has a place for A to Z only: collections with any other byte are
+// refused before anything is selected, and the letters at both ends are
+// taken.
+struct Bytes {
+  const char* name;
+  Strings first;
+  Strings second;
+  bool taken;
+};
+
+class IndexedSearchBytes : public testing::TestWithParam<Bytes> {};
+
+TEST_P(IndexedSearchBytes, AreRefusedOutsideTheLetters) {
+  const Bytes& b = GetParam();
+  OwnedCollection collection1(b.first);
+  OwnedCollection collection2(b.second);
+  const Outcome indexed = solving_test::SolveIndexed(collection1, collection2);
+  if (b.taken) {
+    EXPECT_EQ(FirstDifference(solving_test::SolveByFullScan(collection1, collection2), indexed),
+              "");
+    EXPECT_TRUE(indexed.result);
+    return;
+  }
+  EXPECT_FALSE(indexed.result);
+  EXPECT_EQ(indexed.report, "ERROR: Internal error in solver!\r\n");
+  EXPECT_TRUE(indexed.events.empty());
+  EXPECT_TRUE(indexed.representations_untouched);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IndexedSearchBytes,
+    testing::Values(Bytes{"FirstAndLastLetters", {"AZ", "Z"}, {"A", "ZZ"}, true},
+                    Bytes{"ByteBeforeTheFirstLetter", {"A@"}, {"A"}, false},
+                    Bytes{"ByteAfterTheLastLetter", {"A"}, {"Z["}, false},
+                    Bytes{"LowerCaseLetter", {"A"}, {"a"}, false},
+                    Bytes{"ZeroByte", {std::string(1, '\0')}, {"A"}, false},
+                    Bytes{"HighestByte", {"A"}, {"A", "\xff"}, false}),
+    testing_support::CaseName());
 
 }  // namespace

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/matchchk/solving_fixtures.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
-using solving_test::OwnedCollection;
+using reference::OwnedCollection;
+using testing_support::PrintTo;
 using Entries = std::vector<std::int16_t>;
 
 // The events of an observed search, as Show writes them.
@@ -29,10 +30,6 @@ struct PassCase {
   std::vector<std::string> second;
   std::vector<std::string> events;
 };
-
-void PrintTo(const PassCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class SearchPassTest : public testing::TestWithParam<PassCase> {};
 
@@ -87,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "select (1, 1, 1) 2",
                                  "select (1, 2, 1) 2",
                              }}),
-    [](const testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 struct EdgeCase {
   const char* name;
@@ -98,10 +95,6 @@ struct EdgeCase {
   Entries representation1;
   Entries representation2;
 };
-
-void PrintTo(const EdgeCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class SearchEdgeTest : public testing::TestWithParam<EdgeCase> {};
 
@@ -159,6 +152,6 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  {1},
                  {1, 1}}),
-    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

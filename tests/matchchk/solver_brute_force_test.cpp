@@ -10,8 +10,8 @@
 
 namespace {
 
+using reference::OwnedCollection;
 using solving_test::Describe;
-using solving_test::OwnedCollection;
 using solving_test::Spell;
 using Strings = std::vector<std::string>;
 

@@ -5,12 +5,14 @@
 
 #include "matchchk/driver.h"
 #include "platform/heap.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace {
 
 using testing_support::Dos;
+using testing_support::PrintTo;
 
 // The blocks a full run takes, in order: two collections, the answer's two
 // representations, the search's Dist, PrevState, PrevStep and Settled, and
@@ -34,10 +36,10 @@ struct CheckRun {
 
 // The worked example with a right answer, on a heap of `capacity` bytes.
 CheckRun RunWithHeap(std::size_t capacity) {
-  testing_support::MemoryFiles files;
+  reference::MemoryFiles files;
   files.Add("match.in", Dos("2\nAB\nD\n2\nA\nBD\n"));
   files.Add("MATCH.OUT", Dos("3\nAB+D\nA+BD\n"));
-  testing_support::MemoryOutput output;
+  reference::MemoryOutput output;
   platform::Heap heap(capacity);
   CheckRun run{};
   run.exit_code = matchchk::RunMatchCheck({files, output, heap}, run.state);
@@ -46,16 +48,12 @@ CheckRun RunWithHeap(std::size_t capacity) {
 }
 
 struct Shortage {
-  const char* block;
+  const char* name;          // the block
   std::size_t taken_before;  // by the solver, before this block
   std::size_t size;
   bool optimum_stored;
   int lists_handed_over;
 };
-
-void PrintTo(const Shortage& c, std::ostream* os) {
-  *os << c.block;
-}
 
 class SolverMemoryTest : public testing::TestWithParam<Shortage> {};
 
@@ -80,9 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, SolverMemoryTest,
                                          Shortage{"List1", 132600, 20400, true, 0},
                                          Shortage{"List2", 153000, 20400, true, 1},
                                          Shortage{"Scratch", 173400, 20400, true, 2}),
-                         [](const testing::TestParamInfo<Shortage>& info) {
-                           return std::string(info.param.block);
-                         });
+                         testing_support::CaseName());
 
 TEST(SolverMemoryTest, EveryBlockFitsExactly) {
   const CheckRun run = RunWithHeap(kAllBlocks);

@@ -6,8 +6,8 @@
 #include "matchchk/search_index.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
-#include "tests/matchchk/full_scan.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/full_scan.h"
+#include "tests/reference/memory_platform.h"
 
 namespace solving_test {
 namespace {
@@ -22,19 +22,21 @@ class Recorder {
   void Selected(const matchchk::SearchState& state, std::int32_t dist) {
     events.push_back({true, state, dist, {}, {}});
   }
+  void Offered(const matchchk::SearchState&, std::int32_t) { ++offered; }
   void Improved(const matchchk::SearchState& state, std::int32_t dist,
                 const matchchk::SearchState& from, const matchchk::SearchStep& step) {
     events.push_back({false, state, dist, from, step});
   }
   std::vector<SearchEvent> events;
+  int offered = 0;
 };
 
 // Runs `solve(io, heap, optimum, representation1, representation2)` and
 // keeps what it leaves, the tables too once `tables` holds them.
 template <typename SolveFunction>
 Outcome Keep(SolveFunction solve, const matchchk::SearchTables& tables) {
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
+  reference::MemoryFiles files;
+  reference::MemoryOutput output;
   matchchk::TextIo io(files, output);
   platform::Heap heap;
   matchchk::Representation representation1{kUntouchedCount, nullptr};
@@ -61,7 +63,8 @@ Outcome Keep(SolveFunction solve, const matchchk::SearchTables& tables) {
 
 template <typename IndexPolicy>
 Outcome SolveObserved(IndexPolicy& index, matchchk::SearchTables& tables,
-                      const OwnedCollection& first, const OwnedCollection& second) {
+                      const reference::OwnedCollection& first,
+                      const reference::OwnedCollection& second) {
   Recorder recorder;
   Outcome outcome = Keep(
       [&](matchchk::TextIo& io, platform::Heap& heap, std::int32_t& optimum,
@@ -71,25 +74,11 @@ Outcome SolveObserved(IndexPolicy& index, matchchk::SearchTables& tables,
       },
       tables);
   outcome.events = std::move(recorder.events);
+  outcome.offered = recorder.offered;
   return outcome;
 }
 
 }  // namespace
-
-matchchk::String50 MakeString50(const std::string& text) {
-  matchchk::String50 string{};
-  string.Length = static_cast<std::uint8_t>(text.size());
-  std::memcpy(string.Chars, text.data(), text.size());
-  return string;
-}
-
-OwnedCollection::OwnedCollection(const std::vector<std::string>& strings)
-    : slots_(matchchk::kMaxStrings) {
-  for (std::size_t i = 0; i < strings.size(); ++i)
-    slots_[i] = MakeString50(strings[i]);
-  collection_.Count = static_cast<std::int16_t>(strings.size());
-  collection_.Strings = slots_.data();
-}
 
 OwnedRepresentation::OwnedRepresentation(const std::vector<std::int16_t>& entries,
                                          std::int16_t beyond)
@@ -132,7 +121,8 @@ std::string Show(const SearchEvent& e) {
          " by side " + std::to_string(e.step.Side) + " string " + std::to_string(e.step.StrNo);
 }
 
-Outcome SolveUnobserved(const OwnedCollection& first, const OwnedCollection& second) {
+Outcome SolveUnobserved(const reference::OwnedCollection& first,
+                        const reference::OwnedCollection& second) {
   const matchchk::SearchTables none;
   return Keep(
       [&](matchchk::TextIo& io, platform::Heap& heap, std::int32_t& optimum,
@@ -143,15 +133,17 @@ Outcome SolveUnobserved(const OwnedCollection& first, const OwnedCollection& sec
       none);
 }
 
-Outcome SolveIndexed(const OwnedCollection& first, const OwnedCollection& second) {
+Outcome SolveIndexed(const reference::OwnedCollection& first,
+                     const reference::OwnedCollection& second) {
   matchchk::SearchIndex index;
   matchchk::SearchTables tables;
   return SolveObserved(index, tables, first, second);
 }
 
-Outcome SolveByFullScan(const OwnedCollection& first, const OwnedCollection& second) {
+Outcome SolveByFullScan(const reference::OwnedCollection& first,
+                        const reference::OwnedCollection& second) {
   matchchk::SearchTables tables;
-  FullScan scan(tables);
+  reference::FullScan scan(tables);
   return SolveObserved(scan, tables, first, second);
 }
 

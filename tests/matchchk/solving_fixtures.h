@@ -6,23 +6,9 @@
 
 #include "matchchk/search.h"
 #include "matchchk/types.h"
+#include "tests/reference/collections.h"
 
 namespace solving_test {
-
-// A collection that owns its block of 100 slots, as the input reader would
-// leave it.
-class OwnedCollection {
- public:
-  explicit OwnedCollection(const std::vector<std::string>& strings);
-  OwnedCollection(const OwnedCollection&) = delete;
-  OwnedCollection& operator=(const OwnedCollection&) = delete;
-
-  const matchchk::Collection& get() const { return collection_; }
-
- private:
-  std::vector<matchchk::String50> slots_;
-  matchchk::Collection collection_;
-};
 
 // A representation that owns its block of 10200 entries. The entries after
 // the count hold `beyond`, so that reading past the count shows.
@@ -41,8 +27,6 @@ class OwnedRepresentation {
 
 // A count that no search writes, for outputs that must stay untouched.
 constexpr std::int16_t kUntouchedCount = -5;
-
-matchchk::String50 MakeString50(const std::string& text);
 
 // The entries of a representation, first to last.
 std::vector<std::int16_t> EntriesOf(const matchchk::Representation& representation);
@@ -76,6 +60,7 @@ struct Outcome {
   std::int32_t optimum = -1;
   std::string report;
   std::vector<SearchEvent> events;
+  int offered = 0;  // the ways offered to states, improving or not
   std::vector<std::int32_t> dist;
   std::vector<std::uint8_t> settled;
   std::vector<matchchk::SearchState> prev_state;
@@ -87,12 +72,15 @@ struct Outcome {
 };
 
 // The checker's SolveTask as the driver calls it; no events, no tables.
-Outcome SolveUnobserved(const OwnedCollection& first, const OwnedCollection& second);
+Outcome SolveUnobserved(const reference::OwnedCollection& first,
+                        const reference::OwnedCollection& second);
 
 // The checker's search, observed.
-Outcome SolveIndexed(const OwnedCollection& first, const OwnedCollection& second);
+Outcome SolveIndexed(const reference::OwnedCollection& first,
+                     const reference::OwnedCollection& second);
 
 // The literal search, observed: the reference for the checker's.
-Outcome SolveByFullScan(const OwnedCollection& first, const OwnedCollection& second);
+Outcome SolveByFullScan(const reference::OwnedCollection& first,
+                        const reference::OwnedCollection& second);
 
 }  // namespace solving_test

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "matchchk/answer_file.h"
-#include "tests/matchchk/solving_fixtures.h"
+#include "tests/reference/collections.h"
 
 namespace {
 
-using solving_test::OwnedCollection;
+using reference::OwnedCollection;
 using Strings = std::vector<std::string>;
 
 // Looks `word` up both ways and tells whether they agree.
@@ -19,7 +18,7 @@ void ExpectSameAsFindString(const OwnedCollection& collection, const std::string
   matchchk::StringIndex index;
   index.Build(collection.get());
   EXPECT_EQ(index.Find(reinterpret_cast<const unsigned char*>(word.data()), word.size()),
-            matchchk::FindString(collection.get(), word))
+            reference::FindString(collection.get(), word))
       << "word \"" << word << "\"";
 }
 

@@ -13,6 +13,7 @@
 
 #include "matchchk/text_io.h"
 #include "tests/matchchk/reading_fixtures.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace {
@@ -21,6 +22,7 @@ using reading_test::InProcessRun;
 using reading_test::kInputHead;
 using reading_test::kIoError;
 using testing_support::Dos;
+using testing_support::PrintTo;
 
 const std::string kSizeWrong = "ERROR: The size of collection is wrong!\r\n";
 const std::string kWrongCharacter = "ERROR: Wrong character in input!\r\n";
@@ -32,10 +34,6 @@ struct Fault {
   std::optional<std::string> input;  // nothing: no "match.in"
   std::string message;
 };
-
-void PrintTo(const Fault& f, std::ostream* os) {
-  *os << f.name;
-}
 
 const std::vector<Fault> kFaults = {
     {"Missing", std::nullopt, kIoError},
@@ -104,7 +102,7 @@ TEST_P(TaskInputFault, InProcessLeavesTheFileOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, TaskInputFault, testing::ValuesIn(kFaults),
-                         [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 TEST(TaskInputEndToEnd, DirectoryNamedMatchInIsAnIoError) {
   const testing_support::RunResult result = testing_support::RunChecker(
@@ -121,10 +119,6 @@ struct Reading {
   std::vector<std::string> collection1;
   std::vector<std::string> collection2;
 };
-
-void PrintTo(const Reading& r, std::ostream* os) {
-  *os << r.name;
-}
 
 std::vector<std::string> Strings(const matchchk::Collection& collection) {
   std::vector<std::string> strings;
@@ -178,9 +172,9 @@ class TaskInputReading : public testing::TestWithParam<Reading> {};
 
 TEST_P(TaskInputReading, FillsBothCollectionsTakesBothBlocksAndCloses) {
   const Reading& r = GetParam();
-  testing_support::MemoryFiles files;
+  reference::MemoryFiles files;
   files.Add("match.in", r.input);
-  testing_support::MemoryOutput output;
+  reference::MemoryOutput output;
   platform::Heap heap;
   matchchk::TextIo io(files, output);
   matchchk::Collection collection1;
@@ -198,9 +192,7 @@ TEST_P(TaskInputReading, FillsBothCollectionsTakesBothBlocksAndCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, TaskInputReading, testing::ValuesIn(kReadings),
-                         [](const testing::TestParamInfo<Reading>& info) {
-                           return info.param.name;
-                         });
+                         testing_support::CaseName());
 
 // A heap too small for a block, and the tests before it.
 struct Shortage {
@@ -210,10 +202,6 @@ struct Shortage {
   std::string message;
   std::vector<std::string> collection1 = {};  // as far as it was read
 };
-
-void PrintTo(const Shortage& s, std::ostream* os) {
-  *os << s.name;
-}
 
 class TaskInputMemory : public testing::TestWithParam<Shortage> {};
 
@@ -240,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shortage{
             "SecondBlock", 2 * 5100 - 1, Dos("1\nA\n1\nB\n"), reading_test::kOutOfMemory, {"A"}},
         Shortage{"SecondBlockAtEmptyFile", 2 * 5100 - 1, "", reading_test::kOutOfMemory}),
-    [](const testing::TestParamInfo<Shortage>& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST(TaskInputMemory, ExactlyTwoBlocksSuffice) {
   InProcessRun run(2 * 5100);
@@ -297,9 +285,111 @@ TEST(TaskInputReadFailure, PastTheSecondCollectionIsNeverReached) {
   EXPECT_EQ(run.files.close_count("match.in"), 1);
 }
 
+// "match.in" is closed after it has been read, and the status is not taken
+// then: a failed close stays pending, silences the next line and makes the
+// answer reader, the next to take the status, fail as if "MATCH.OUT" could
+// not be opened.
+TEST(TaskInputClose, AFailedCloseIsTheNextReadersFault) {
+  InProcessRun run;
+  run.files.Add("match.in", Dos("1\nA\n1\nA\n"));
+  run.files.FailClose("match.in");
+  run.files.Add("MATCH.OUT", Dos("1\nA\nA\n"));
+  EXPECT_EQ(run.Run(), 103);
+  EXPECT_EQ(run.output.text(), kInputHead + kIoError);
+  EXPECT_EQ(run.state.AnswerOutcome, matchchk::AnswerReadOutcome::kNotOpened);
+  EXPECT_EQ(run.files.close_count("match.in"), 1);
+}
+
+// Where and why the reader stopped, as a tool that names the fault sees
+// it; the report keeps the one ERROR line, pinned above.
+struct FaultRecord {
+  const char* name;
+  std::optional<std::string> input;  // nothing: no "match.in"
+  std::string record;
+  std::optional<std::size_t> fail_at = std::nullopt;
+  std::size_t heap = platform::Heap::kProgramCapacity;
+};
+
+void PrintTo(const FaultRecord& r, std::ostream* os) {
+  *os << r.name;
+}
+
+std::string Described(const matchchk::TaskInputFault& fault) {
+  using Kind = matchchk::TaskInputFault::Kind;
+  const std::string line = " at line " + std::to_string(fault.Line);
+  switch (fault.Cause) {
+    case Kind::kNone:
+      return "none";
+    case Kind::kIo:
+      return "io " + std::to_string(fault.Status);
+    case Kind::kNumber:
+      return "number" + line + ": " + fault.Token;
+    case Kind::kCount:
+      return "count" + line + ": " + std::to_string(fault.Count);
+    case Kind::kLetter:
+      return "letter" + line + " column " + std::to_string(fault.Column) + ": " +
+             std::to_string(fault.Byte);
+    case Kind::kMemory:
+      return "memory";
+  }
+  return "";
+}
+
+class TaskInputFaultRecord : public testing::TestWithParam<FaultRecord> {};
+
+TEST_P(TaskInputFaultRecord, NamesTheCauseAndTheLine) {
+  const FaultRecord& r = GetParam();
+  reference::MemoryFiles files;
+  if (r.input)
+    files.Add("match.in", *r.input, r.fail_at);
+  reference::MemoryOutput output;
+  platform::Heap heap(r.heap);
+  matchchk::TextIo io(files, output);
+  matchchk::Collection collection1;
+  matchchk::Collection collection2;
+  matchchk::TaskInputFault fault;
+  fault.Cause = matchchk::TaskInputFault::Kind::kMemory;  // to be reset
+  EXPECT_EQ(matchchk::ReadTaskInput(io, heap, "match.in", collection1, collection2, &fault),
+            r.record == "none");
+  EXPECT_EQ(Described(fault), r.record);
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i)
+    repeated += text;
+  return repeated;
+}
+
+// More than one read buffer of blank lines, and of one line's text.
+const int kManyLines = static_cast<int>(platform::kReadBufferSize);
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, TaskInputFaultRecord,
+    testing::Values(
+        FaultRecord{"Valid", Dos("2\nAB\nD\n2\nA\nBD\n"), "none"},
+        FaultRecord{"Missing", std::nullopt, "io " + std::to_string(ENOENT)},
+        FaultRecord{"TokenNoInteger", Dos("2x strings\nA\n"), "number at line 1: 2x"},
+        FaultRecord{"TokenOfAtMost32Bytes", Dos(std::string(40, '9') + "\n"),
+                    "number at line 1: " + std::string(32, '9')},
+        FaultRecord{"CountAfterEmptyLines", Dos("\n\n101\n"), "count at line 3: 101"},
+        FaultRecord{"SecondCount", Dos("1\nA\n-1\n"), "count at line 3: -1"},
+        FaultRecord{"CountAfterABufferOfEmptyLines", Repeat("\r\n", kManyLines) + "101\r\n",
+                    "count at line " + std::to_string(kManyLines + 1) + ": 101"},
+        FaultRecord{"LetterAfterALongLine",
+                    Dos("1\n" + std::string(2 * kManyLines, 'A') + "\n1\nAz\n"),
+                    "letter at line 4 column 2: 122"},
+        FaultRecord{"LinesEndedByCrAlone", "1\rA\r1\rab\r", "letter at line 4 column 1: 97"},
+        // An LF is no line end for the reader.
+        FaultRecord{"LfInsideALine", "1\nA\r\nB\r\n101\r\n", "count at line 3: 101"},
+        FaultRecord{"LfInsideAString", "1\r\nA\nb\r\n0\r\n", "letter at line 2 column 2: 10"},
+        FaultRecord{"FailedRead", Dos("1\nAB\n1\nCD\n"), "io " + std::to_string(EIO), 5},
+        FaultRecord{"NoMemory", Dos("1\nA\n"), "memory", std::nullopt, 0}),
+    [](const testing::TestParamInfo<FaultRecord>& info) { return info.param.name; });
+
 TEST(CheckLetters, AcceptsOnlyCapitals) {
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
+  reference::MemoryFiles files;
+  reference::MemoryOutput output;
   matchchk::TextIo io(files, output);
   matchchk::String50 s{};
   EXPECT_TRUE(matchchk::CheckLetters(io, s));  // empty

@@ -12,13 +12,13 @@
 
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
-#include "tests/matchchk/text_io_comparison.h"
+#include "tests/reference/text_io_comparison.h"
 
 namespace {
 
-using text_io_comparison::Case;
-using text_io_comparison::Compare;
-using text_io_comparison::Op;
+using reference::CompareTextIo;
+using reference::TextIoCase;
+using reference::TextIoOp;
 
 // Bytes with a role in some operation, and their neighbours.
 const unsigned char kBoundaryBytes[] = {0,   9,   10,  11,  12,  13,  26,  31,  32,
@@ -53,12 +53,12 @@ std::string ByteRun(std::mt19937& random, std::size_t length) {
   return run;
 }
 
-std::vector<Op> Script(std::mt19937& random, std::size_t length, bool take_after_each) {
+std::vector<TextIoOp> Script(std::mt19937& random, std::size_t length, bool take_after_each) {
   static const char kOps[] = "csliLFtrWwe";
   static const std::size_t kStringCounts[] = {1, 3, 50, 255};
-  std::vector<Op> script;
+  std::vector<TextIoOp> script;
   for (std::size_t i = 0; i < length; ++i) {
-    Op op{kOps[random() % (std::size(kOps) - 1)]};
+    TextIoOp op{kOps[random() % (std::size(kOps) - 1)]};
     if (random() % 40 == 0)
       op.name = 'o';
     if (op.name == 's')
@@ -67,15 +67,15 @@ std::vector<Op> Script(std::mt19937& random, std::size_t length, bool take_after
       op.count = random() % (matchchk::kMaxStringLength + 1);
     script.push_back(op);
     if (take_after_each)
-      script.push_back(Op{'t'});
+      script.push_back(TextIoOp{'t'});
   }
   return script;
 }
 
 // A file of runs, each at most `longest` bytes, with the reads cut at the
 // ends of runs, one byte either side, and anywhere.
-Case RandomCase(std::mt19937& random, std::size_t runs, std::size_t longest) {
-  Case c;
+TextIoCase RandomCase(std::mt19937& random, std::size_t runs, std::size_t longest) {
+  TextIoCase c;
   std::uniform_int_distribution<std::size_t> length(1, longest);
   for (std::size_t i = 0; i < runs; ++i) {
     c.bytes += ByteRun(random, random() % 4 == 0 ? length(random) : 1 + random() % 4);
@@ -95,8 +95,8 @@ Case RandomCase(std::mt19937& random, std::size_t runs, std::size_t longest) {
 TEST(TextIoProperty, RandomFilesReadAsOneByteAtATime) {
   std::mt19937 random(20261223);
   for (int round = 0; round < 20000; ++round) {
-    const Case c = RandomCase(random, 1 + random() % 30, 1 + random() % 300);
-    const std::optional<std::string> difference = Compare(c);
+    const TextIoCase c = RandomCase(random, 1 + random() % 30, 1 + random() % 300);
+    const std::optional<std::string> difference = CompareTextIo(c);
     ASSERT_FALSE(difference) << "round " << round << ": " << *difference;
   }
 }
@@ -106,7 +106,7 @@ TEST(TextIoProperty, RandomFilesReadAsOneByteAtATime) {
 TEST(TextIoProperty, RunsEndingAtTheBufferBoundary) {
   std::mt19937 random(7);
   for (int round = 0; round < 150; ++round) {
-    Case c;
+    TextIoCase c;
     while (c.bytes.size() < 2 * platform::kReadBufferSize + 2) {
       const std::size_t to_boundary =
           platform::kReadBufferSize - c.bytes.size() % platform::kReadBufferSize;
@@ -119,7 +119,7 @@ TEST(TextIoProperty, RunsEndingAtTheBufferBoundary) {
       c.fail_at = platform::kReadBufferSize * (1 + random() % 2) - 1 + random() % 3;
     }
     c.script = Script(random, 40 + random() % 40, random() % 2 == 0);
-    const std::optional<std::string> difference = Compare(c);
+    const std::optional<std::string> difference = CompareTextIo(c);
     ASSERT_FALSE(difference) << "round " << round << ": " << *difference;
   }
 }
@@ -129,12 +129,12 @@ TEST(TextIoProperty, RunsEndingAtTheBufferBoundary) {
 TEST(TextIoProperty, AFailingReadAtEveryByte) {
   std::mt19937 random(3);
   for (int round = 0; round < 200; ++round) {
-    Case base = RandomCase(random, 1 + random() % 10, 20);
+    TextIoCase base = RandomCase(random, 1 + random() % 10, 20);
     for (std::size_t at = 0; at <= base.bytes.size(); ++at) {
-      Case c = base;
+      TextIoCase c = base;
       c.fail_at = at;
       c.script = Script(random, 30, true);
-      const std::optional<std::string> difference = Compare(c);
+      const std::optional<std::string> difference = CompareTextIo(c);
       ASSERT_FALSE(difference) << "round " << round << ", failing at " << at << ": " << *difference;
     }
   }

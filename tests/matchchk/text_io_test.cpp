@@ -15,14 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
 using matchchk::TextIo;
 using matchchk::TextReader;
-using testing_support::MemoryFiles;
-using testing_support::MemoryOutput;
+using reference::MemoryFiles;
+using reference::MemoryOutput;
+using testing_support::PrintTo;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -228,27 +230,63 @@ const std::vector<Script> kScripts = {
     {"OutputFailureLosesLineEnd", "AB", "w e t", "28", std::nullopt, "w\r", 2},
 };
 
-class TextIoScript : public testing::TestWithParam<std::tuple<Script, bool>> {};
+// How the file reaches the reader: in one read, or one byte per read.
+struct Delivery {
+  const char* name;
+  std::size_t most_per_read;
+};
+
+const Delivery kDeliveries[] = {{"Whole", 1 << 20}, {"ByteByByte", 1}};
+
+class TextIoScript : public testing::TestWithParam<std::tuple<Script, Delivery>> {};
 
 TEST_P(TextIoScript, GivesItsTrace) {
-  const auto& [s, byte_by_byte] = GetParam();
-  Bench bench(s.bytes, s.fail_at, byte_by_byte ? 1 : 1 << 20, s.output_fails_from);
+  const auto& [s, delivery] = GetParam();
+  Bench bench(s.bytes, s.fail_at, delivery.most_per_read, s.output_fails_from);
   EXPECT_EQ(bench.Run(s.script), s.trace);
   EXPECT_EQ(bench.output.text(), s.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, TextIoScript,
-                         testing::Combine(testing::ValuesIn(kScripts), testing::Bool()),
-                         [](const testing::TestParamInfo<TextIoScript::ParamType>& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "_ByteByByte" : "_Whole");
-                         });
+                         testing::Combine(testing::ValuesIn(kScripts),
+                                          testing::ValuesIn(kDeliveries)),
+                         testing_support::CaseName());
+
+// A text as a test name: letters and digits as they are, any other byte by
+// its name, and a run of one byte by its length and the plural ("3Spaces").
+std::string Spelled(const std::string& text) {
+  static const std::pair<char, const char*> kByteNames[] = {
+      {' ', "Space"}, {'\t', "Tab"},   {'\n', "Lf"},  {'+', "Plus"},
+      {'-', "Minus"}, {'$', "Dollar"}, {',', "Comma"}};
+  if (text.empty())
+    return "Empty";
+  std::string name;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    std::size_t run = 1;
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      name += c;
+    } else {
+      while (i + run < text.size() && text[i + run] == c)
+        ++run;
+      std::string byte_name = "Byte" + std::to_string(static_cast<unsigned char>(c));
+      for (const auto& [byte, spelled] : kByteNames) {
+        if (byte == c)
+          byte_name = spelled;
+      }
+      name += run > 1 ? std::to_string(run) + byte_name + "s" : byte_name;
+    }
+    i += run;
+  }
+  return name;
+}
 
 // ReadInteger on one token followed by a space: the value, or 0 and code
 // 106; either way the token is consumed and the space is next.
 struct Token {
   std::string text;
   std::optional<std::int32_t> value;  // nothing: invalid
+  std::string name = Spelled(text);
 };
 
 class ReadIntegerToken : public testing::TestWithParam<Token> {};
@@ -275,12 +313,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Token{"-$", std::nullopt}, Token{"1,5", std::nullopt},
                     Token{"$g", std::nullopt}, Token{"-x", std::nullopt}, Token{"1-", std::nullopt},
                     Token{"+-1", std::nullopt}, Token{"0x10", std::nullopt},
-                    Token{"1e3", std::nullopt}, Token{"$1G", std::nullopt}));
+                    Token{"1e3", std::nullopt}, Token{"$1G", std::nullopt}),
+    testing_support::CaseName());
 
 struct Conversion {
   std::string text;
   std::int32_t value;
   std::uint16_t error_position;
+  std::string name = Spelled(text);
 };
 
 class TextToIntegerCase : public testing::TestWithParam<Conversion> {};
@@ -292,23 +332,25 @@ TEST_P(TextToIntegerCase, GivesValueAndErrorPosition) {
   EXPECT_EQ(result.ErrorPosition, c.error_position) << Show(c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextToIntegerCase,
-    testing::Values(
-        // Only leading spaces are skipped; trailing ones and tabs fail.
-        Conversion{" 42", 42, 0}, Conversion{"42 ", 0, 3}, Conversion{"\t42", 0, 1},
-        Conversion{"", 0, 1}, Conversion{"   ", 0, 4},
-        // Where the rule stops: at the byte, or one past the end.
-        Conversion{"42", 42, 0}, Conversion{"   12", 12, 0}, Conversion{"-", 0, 2},
-        Conversion{"+", 0, 2}, Conversion{"$", 0, 2}, Conversion{"-$", 0, 3},
-        Conversion{"-x", 0, 2}, Conversion{"$g", 0, 2}, Conversion{"1,5", 0, 2},
-        Conversion{" - 5", 0, 3}, Conversion{"12\n", 0, 3}, Conversion{"0\t", 0, 2},
-        Conversion{"2147483648", 0, 11}, Conversion{"  2147483648", 0, 13},
-        Conversion{"-2147483649", 0, 12}, Conversion{"2684354560", 0, 10},
-        Conversion{"12345678901", 0, 11}, Conversion{"$FFFFFFFFF", 0, 10},
-        Conversion{"$100000000", 0, 10}, Conversion{"-2147483648", kMin, 0},
-        Conversion{"$FFFFFFFF", -1, 0}, Conversion{"-$10", -16, 0}, Conversion{"+0", 0, 0},
-        Conversion{std::string(254, ' ') + "5", 5, 0}));
+INSTANTIATE_TEST_SUITE_P(Texts, TextToIntegerCase,
+                         testing::Values(
+                             // Only leading spaces are skipped; trailing ones and tabs fail.
+                             Conversion{" 42", 42, 0}, Conversion{"42 ", 0, 3},
+                             Conversion{"\t42", 0, 1}, Conversion{"", 0, 1},
+                             Conversion{"   ", 0, 4},
+                             // Where the rule stops: at the byte, or one past the end.
+                             Conversion{"42", 42, 0}, Conversion{"   12", 12, 0},
+                             Conversion{"-", 0, 2}, Conversion{"+", 0, 2}, Conversion{"$", 0, 2},
+                             Conversion{"-$", 0, 3}, Conversion{"-x", 0, 2}, Conversion{"$g", 0, 2},
+                             Conversion{"1,5", 0, 2}, Conversion{" - 5", 0, 3},
+                             Conversion{"12\n", 0, 3}, Conversion{"0\t", 0, 2},
+                             Conversion{"2147483648", 0, 11}, Conversion{"  2147483648", 0, 13},
+                             Conversion{"-2147483649", 0, 12}, Conversion{"2684354560", 0, 10},
+                             Conversion{"12345678901", 0, 11}, Conversion{"$FFFFFFFFF", 0, 10},
+                             Conversion{"$100000000", 0, 10}, Conversion{"-2147483648", kMin, 0},
+                             Conversion{"$FFFFFFFF", -1, 0}, Conversion{"-$10", -16, 0},
+                             Conversion{"+0", 0, 0}, Conversion{std::string(254, ' ') + "5", 5, 0}),
+                         testing_support::CaseName());
 
 TEST(TextIoFile, LargerThanTheBufferReadsEveryByteInOrder) {
   // 3000 lines of varying length, CR LF and LF alone, about 40 kB; every
@@ -338,6 +380,20 @@ TEST(TextIoFile, LargerThanTheBufferReadsEveryByteInOrder) {
     EXPECT_EQ(count, bytes.size());
     EXPECT_EQ(chars.io.ReadChar(chars.file), 26);
   }
+}
+
+// The file arrives in reads of 128 KiB: a megabyte in eight.
+TEST(TextIoFile, ReadsAMegabyteInEightReads) {
+  MemoryFiles files;
+  files.Add("f", std::string(std::size_t{1} << 20, 'A'));
+  MemoryOutput output;
+  TextIo io(files, output);
+  TextReader file;
+  io.OpenForReading(file, "f");
+  io.SkipLine(file);
+  EXPECT_TRUE(io.AtFileEnd(file));
+  EXPECT_EQ(io.TakeIoStatus(), 0);
+  EXPECT_EQ(files.read_count("f"), 8);
 }
 
 TEST(TextIoFile, SplitsAtTheBufferBoundary) {
@@ -418,6 +474,21 @@ TEST(TextIoFile, OpenAndCloseRunWhileACodeIsPending) {
   EXPECT_EQ(io.TakeIoStatus(), ENOENT);
   EXPECT_EQ(io.ReadChar(file), 26);
   EXPECT_EQ(io.TakeIoStatus(), 104);
+}
+
+TEST(TextIoFile, AFailedCloseStoresItsCodeAndClosesTheReader) {
+  MemoryFiles files;
+  files.Add("f", "AB");
+  files.FailClose("f");
+  MemoryOutput output;
+  TextIo io(files, output);
+  TextReader file;
+  io.OpenForReading(file, "f");
+  io.CloseFile(file);
+  EXPECT_EQ(files.close_count("f"), 1);
+  EXPECT_EQ(io.TakeIoStatus(), EIO);
+  EXPECT_EQ(io.ReadChar(file), 26);
+  EXPECT_EQ(io.TakeIoStatus(), TextIo::kNotOpenForReading);
 }
 
 TEST(TextIoFile, OpeningAnOpenReaderClosesItAndStartsAtTheFirstByte) {

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace {
 
 using testing_support::Dos;
+using testing_support::PrintTo;
 
 const std::string kHeader =
     Dos("--------------------------------------------------------\n"
@@ -26,10 +28,6 @@ struct Case {
   std::string report;  // after the header
   int exit_code;
 };
-
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VerdictTest : public testing::TestWithParam<Case> {};
 
@@ -126,6 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "of representation!\n"
                  "RESULT: Solution NOT accepted!\n"),
              102}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

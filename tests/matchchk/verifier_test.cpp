@@ -6,12 +6,14 @@
 #include "matchchk/text_io.h"
 #include "matchchk/verification.h"
 #include "tests/matchchk/solving_fixtures.h"
-#include "tests/support/memory_platform.h"
+#include "tests/reference/memory_platform.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
-using solving_test::OwnedCollection;
+using reference::OwnedCollection;
 using solving_test::OwnedRepresentation;
+using testing_support::PrintTo;
 
 const std::string kEmpty = "ERROR: Representation is empty!\r\n";
 const std::string kLength =
@@ -35,10 +37,6 @@ struct Case {
   std::int16_t beyond2 = 1;
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class VerifierTest : public testing::TestWithParam<Case> {};
 
 TEST_P(VerifierTest, DecidesAndReports) {
@@ -47,8 +45,8 @@ TEST_P(VerifierTest, DecidesAndReports) {
   OwnedCollection second(kSecond);
   OwnedRepresentation representation1(c.representation1, c.beyond1);
   OwnedRepresentation representation2(c.representation2, c.beyond2);
-  testing_support::MemoryFiles files;
-  testing_support::MemoryOutput output;
+  reference::MemoryFiles files;
+  reference::MemoryOutput output;
   matchchk::TextIo io(files, output);
 
   const bool verified =
@@ -87,6 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
         // ABD against ABB: same length, the last letter differs.
         Case{"DifferingLastLetter", 3, {1, 2}, {1, 3, 3}, false, kMismatch},
         Case{"DifferingFirstLetter", 3, {1, 2}, {3, 3, 4}, false, kMismatch}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

@@ -2,35 +2,39 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/line_ends.h"
 #include "tests/matchsolve/harness.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 
 namespace matchsolve_test {
 namespace {
 
 using testing_support::Dos;
+using testing_support::PrintTo;
 
 struct AnswerCase {
   const char* name;
   std::string input;
   std::string answer;
+  platform::LineEnds line_ends = platform::LineEnds::kDos;
 };
-
-void PrintTo(const AnswerCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class AnswerTest : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerTest, WritesTheOptimalAnswerThatMatchchkAccepts) {
   const AnswerCase& c = GetParam();
-  const RunResult run = Solve({}, c.input);
+  const RunResult run = Solve(c.line_ends == platform::LineEnds::kKeep
+                                  ? std::vector<std::string>{"--line-ends", "keep"}
+                                  : std::vector<std::string>{},
+                              c.input);
   ASSERT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.output, c.answer);
-  EXPECT_TRUE(AcceptedByMatchchk(c.input, run.output));
+  EXPECT_TRUE(AcceptedByMatchchk(AsTheCheckerReads(c.input, c.line_ends), run.output));
 }
 
 const std::string kFifty(50, 'A');
@@ -68,14 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "50\r\n" + kFifty + "\r\n" + kFifty + "\r\n"},
         AnswerCase{"no_line_end_at_the_end", "1\r\nAB\r\n2\r\nA\r\nB", "2\r\nAB\r\nA+B\r\n"},
         AnswerCase{"lines_ended_by_cr_alone", "2\rAB\rD\r2\rA\rBD\r", "3\r\nAB+D\r\nA+BD\r\n"},
-        // Without a CR the first line runs to the end of the file: two empty
-        // strings in collection 1 and nothing in collection 2.
-        AnswerCase{"lines_ended_by_lf_alone", "2\nAB\nD\n2\nA\nBD\n", "0\r\n"},
+        // Each LF is read as CR LF, as the judge's adapter gives it.
+        AnswerCase{"lines_ended_by_lf_alone", "2\nAB\nD\n2\nA\nBD\n", "3\r\nAB+D\r\nA+BD\r\n"},
+        AnswerCase{"mixed_line_ends", "2\r\nAB\nD\r\r\n2\nA\r\nBD", "3\r\nAB+D\r\nA+BD\r\n"},
+        // Kept, without a CR the first line runs to the end of the file:
+        // two empty strings in collection 1 and nothing in collection 2.
+        AnswerCase{"lines_ended_by_lf_alone_kept", "2\nAB\nD\n2\nA\nBD\n", "0\r\n",
+                   platform::LineEnds::kKeep},
         AnswerCase{"ctrl_z_ends_the_text",
                    Dos("1\nA\n\x1a"
                        "1\nA\n"),
                    "0\r\n"}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace matchsolve_test

@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "matchchk/types.h"
-#include "matchsolve/input_files.h"
-#include "tests/support/memory_platform.h"
+#include "solver_cli/solver_cli.h"
+#include "tests/reference/memory_platform.h"
 
 namespace matchsolve {
 namespace {
 
-using testing_support::MemoryFiles;
-using testing_support::MemoryOutput;
+using reference::MemoryFiles;
+using reference::MemoryOutput;
 
 struct SolveRun {
   int exit_code;
@@ -19,13 +22,14 @@ struct SolveRun {
   std::string answer;
 };
 
-SolveRun SolveWithHeap(std::size_t capacity) {
+SolveRun SolveWithHeap(std::size_t capacity, const std::string& name = std::string(kTaskInputName),
+                       std::optional<std::size_t> fail_at = std::nullopt) {
   MemoryFiles files;
-  files.Add(std::string(kTaskInputName), "2\r\nAB\r\nD\r\n2\r\nA\r\nBD\r\n");
+  files.Add(name, "2\r\nAB\r\nD\r\n2\r\nA\r\nBD\r\n", fail_at);
   MemoryOutput messages;
   MemoryOutput answer;
   platform::Heap heap(capacity);
-  const int code = RunMatchSolve({files, messages, answer, heap});
+  const int code = RunMatchSolve({files, messages, answer, heap, "case.in"});
   return {code, messages.text(), answer.text()};
 }
 
@@ -37,7 +41,7 @@ constexpr std::size_t kRebuild = 3 * matchchk::kRepresentationBlock;
 
 TEST(RunMatchSolve, EnoughMemoryGivesTheAnswer) {
   const SolveRun run = SolveWithHeap(kReading + kSearch + kRebuild);
-  EXPECT_EQ(run.exit_code, kSuccess);
+  EXPECT_EQ(run.exit_code, solver_cli::kSuccess);
   EXPECT_EQ(run.messages, "");
   EXPECT_EQ(run.answer, "3\r\nAB+D\r\nA+BD\r\n");
 }
@@ -48,18 +52,36 @@ TEST(RunMatchSolve, ShortMemoryInTheSolverGivesNoAnswer) {
   for (std::size_t capacity : {kReading, kReading + kSearch, kReading + kSearch + kRebuild - 1}) {
     SCOPED_TRACE(capacity);
     const SolveRun run = SolveWithHeap(capacity);
-    EXPECT_EQ(run.exit_code, kNoAnswer);
+    EXPECT_EQ(run.exit_code, solver_cli::kNoAnswer);
     EXPECT_EQ(run.messages, "ERROR: Out of memory!\r\n");
     EXPECT_EQ(run.answer, "");
   }
 }
 
-TEST(RunMatchSolve, OtherNamesAreNotServed) {
-  InputFiles files(std::nullopt);
-  platform::Files::Handle handle = -1;
-  EXPECT_NE(files.Open("MATCH.OUT", handle), 0);
-  EXPECT_NE(files.Open("MATCH.IN", handle), 0);
-  EXPECT_EQ(handle, -1);
+// Short memory while reading is the reader's own line, as in matchchk.
+TEST(RunMatchSolve, ShortMemoryInTheReaderGivesTheReadersLine) {
+  const SolveRun run = SolveWithHeap(matchchk::kCollectionBlock);
+  EXPECT_EQ(run.exit_code, solver_cli::kBadInput);
+  EXPECT_EQ(run.messages, "ERROR: Out of memory!\r\n");
+  EXPECT_EQ(run.answer, "");
+}
+
+TEST(RunMatchSolve, ReadsOnlyTheNameTheReaderAsksFor) {
+  const SolveRun run = SolveWithHeap(platform::Heap::kProgramCapacity, "MATCH.IN");
+  EXPECT_EQ(run.exit_code, solver_cli::kBadInput);
+  EXPECT_EQ(run.messages, "case.in: No such file or directory\n");
+  EXPECT_EQ(run.answer, "");
+}
+
+TEST(RunMatchSolve, AFailedReadIsNamedWithItsCause) {
+  for (std::size_t fail_at : {0, 5}) {
+    SCOPED_TRACE(fail_at);
+    const SolveRun run =
+        SolveWithHeap(platform::Heap::kProgramCapacity, std::string(kTaskInputName), fail_at);
+    EXPECT_EQ(run.exit_code, solver_cli::kBadInput);
+    EXPECT_EQ(run.messages, "case.in: Input/output error\n");
+    EXPECT_EQ(run.answer, "");
+  }
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <random>
 #include <string>
 
+#include "tests/reference/line_ends.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -63,6 +65,25 @@ TEST(FileView, DosLineEndsWhateverTheReadSize) {
           << testing::PrintToString(c.raw) << " in reads of " << capacity;
     }
     std::filesystem::remove(path);
+  }
+}
+
+// Past the first buffer: reads that fill up hold back what their LFs push
+// past the end, and give it out first next time.
+TEST(FileView, DosLineEndsOverManyFullReads) {
+  std::mt19937 random(11);
+  const char kBytes[] = {'\n', '\r', 'a', '\n', 'b'};
+  std::string raw(3 * platform::kReadBufferSize + 77, ' ');
+  for (char& c : raw)
+    c = kBytes[random() % 5];
+  raw += std::string(platform::kReadBufferSize, '\n');
+  const std::string dos = reference::DosByBytes(raw);
+  testing_support::TempDir dir;
+  const std::string path = dir.Write("in", raw);
+  for (std::size_t capacity : {platform::kReadBufferSize, std::size_t{4096}, std::size_t{3}}) {
+    FileView view(LineEnds::kDos);
+    ASSERT_EQ(view.Serve("match.in", path), 0);
+    EXPECT_TRUE(ReadAll(view, "match.in", capacity) == dos) << "reads of " << capacity;
   }
 }
 

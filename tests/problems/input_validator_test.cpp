@@ -1,5 +1,6 @@
-// The input validators: every test input of both packages passes, and a
-// table of inputs at and beyond each limit and line-end rule.
+// The input validators: every test input of both packages passes, a table
+// with a case for each rule that gives the exact line on standard error,
+// and inputs far larger than any test that take bounded memory.
 
 #include <gtest/gtest.h>
 
@@ -7,26 +8,38 @@
 #include <string>
 
 #include "tests/problems/package.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 #include "tests/support/run_process.h"
 
 namespace problems_test {
 namespace {
 
+using testing_support::Bulk;
 using testing_support::Dos;
+using testing_support::Entry;
+using testing_support::PrintTo;
+using testing_support::RunOptions;
+using testing_support::RunResult;
 
-int ValidateInput(const std::string& task, const std::string& bytes) {
-  testing_support::RunOptions options;
+const char* ValidatorOf(const std::string& task) {
+  return task == "lazy" ? LAZY_INPUT_VALIDATOR : MATCH_INPUT_VALIDATOR;
+}
+
+RunResult ValidateInput(const std::string& task, const std::string& bytes) {
+  RunOptions options;
   options.stdin_bytes = bytes;
-  const auto run = testing_support::RunProcess(
-      task == "lazy" ? LAZY_INPUT_VALIDATOR : MATCH_INPUT_VALIDATOR, {}, options);
-  return run.exit_code;
+  options.capture_stderr = true;
+  return testing_support::RunProcess(ValidatorOf(task), {}, options);
 }
 
 TEST(InputValidator, AcceptsEveryTestInput) {
-  for (const char* task : kTasks)
-    for (const fs::path& input : Inputs(task))
-      EXPECT_EQ(ValidateInput(task, ReadFile(input)), kAccepted) << task << " " << CaseName(input);
+  for (const char* task : kTasks) {
+    for (const fs::path& input : Inputs(task)) {
+      const RunResult run = ValidateInput(task, ReadFile(input));
+      EXPECT_EQ(run.exit_code, kAccepted) << task << " " << CaseName(input) << ": " << run.errors;
+    }
+  }
 }
 
 std::string Repeat(const std::string& line, int times) {
@@ -36,18 +49,18 @@ std::string Repeat(const std::string& line, int times) {
   return text;
 }
 
-// "C R" and C rows of R ones, with CR LF line ends.
+// "C R" and C rows of R ones.
 std::string Ones(int courses, int requirements) {
   std::string row = "1";
   for (int r = 1; r < requirements; ++r)
     row += " 1";
-  return std::to_string(courses) + " " + std::to_string(requirements) + "\r\n" +
-         Repeat(row + "\r\n", courses);
+  return std::to_string(courses) + " " + std::to_string(requirements) + "\n" +
+         Repeat(row + "\n", courses);
 }
 
-// A collection of `count` copies of `line`, with CR LF line ends.
+// A collection of `count` copies of `line`.
 std::string Side(int count, const std::string& line) {
-  return std::to_string(count) + "\r\n" + Repeat(line + "\r\n", count);
+  return std::to_string(count) + "\n" + Repeat(line + "\n", count);
 }
 
 struct InputCase {
@@ -55,19 +68,18 @@ struct InputCase {
   const char* task;
   std::string bytes;
   int verdict;
+  std::string message;  // the line on standard error, without its LF
 };
-
-void PrintTo(const InputCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class InputValidatorCase : public ::testing::TestWithParam<InputCase> {};
 
 // An accepted input must also be one on which the checker judges an answer
 // ("0" here) instead of finding the judge's files at fault.
-TEST_P(InputValidatorCase, GivesItsVerdict) {
+TEST_P(InputValidatorCase, GivesItsVerdictAndMessage) {
   const InputCase& c = GetParam();
-  EXPECT_EQ(ValidateInput(c.task, c.bytes), c.verdict);
+  const RunResult run = ValidateInput(c.task, c.bytes);
+  EXPECT_EQ(run.exit_code, c.verdict);
+  EXPECT_EQ(run.errors, c.verdict == kAccepted ? "" : c.message + "\n");
   if (c.verdict == kAccepted) {
     ScratchDir dir;
     const fs::path input = dir.path() / "case.in";
@@ -82,50 +94,170 @@ TEST_P(InputValidatorCase, GivesItsVerdict) {
 const std::string kPair = "2 3\n1 0 1\n0 1 1\n";
 const std::string kSample = "2\nAB\nD\n2\nA\nBD\n";
 const std::string k50 = std::string(50, 'A');
+const std::string kCr = "line 1: a CR byte, lines end with LF alone";
+const std::string kNoLastLineEnd = "end: the last line has no line end";
+const std::string kEndsEarly = "line 1: missing, the input ends early";
+const std::string kAfterTable =
+    "line 4: a line after the last course, the input ends with the table";
+const std::string kAfterCollections =
+    "line 7: a line after the second collection, the input ends there";
+const std::string kCountRule = ", a count is plain decimal digits alone on its line";
+const std::string kLetterRule = ", a string is capital letters A to Z";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputValidatorCase,
     ::testing::Values(
-        InputCase{"LazyPair", "lazy", Dos(kPair), kAccepted},
-        InputCase{"LazyLargest", "lazy", Ones(200, 100), kAccepted},
-        InputCase{"LazyNothing", "lazy", Dos("0 0\n"), kAccepted},
-        InputCase{"LazyNoRequirements", "lazy", Dos("2 0\n\n\n"), kAccepted},
-        InputCase{"LazyLfOnly", "lazy", kPair, kRejected},
-        InputCase{"LazyCrOnly", "lazy", "2 3\r1 0 1\r0 1 1\r", kRejected},
-        InputCase{"LazyNoLastLineEnd", "lazy", Dos("2 3\n1 0 1\n") + "0 1 1", kRejected},
-        InputCase{"LazyTooManyCourses", "lazy", Ones(201, 100), kRejected},
-        InputCase{"LazyTooManyRequirements", "lazy", Ones(200, 101), kRejected},
-        InputCase{"LazyValueTwo", "lazy", Dos("2 3\n1 0 1\n0 2 1\n"), kRejected},
-        InputCase{"LazyUnmetRequirement", "lazy", Dos("2 3\n1 0 1\n0 0 1\n"), kRejected},
-        InputCase{"LazyRequirementsWithoutCourses", "lazy", Dos("0 1\n"), kRejected},
-        InputCase{"LazyMissingRow", "lazy", Dos("3 3\n1 0 1\n0 1 1\n"), kRejected},
-        InputCase{"LazyRowTooShort", "lazy", Dos("2 3\n1 0 1\n1 1\n"), kRejected},
-        InputCase{"LazyExtraRow", "lazy", Dos(kPair + "1 1 1\n"), kRejected},
-        InputCase{"LazyDoubleSpace", "lazy", Dos("2 3\n1  0 1\n0 1 1\n"), kRejected},
-        InputCase{"LazyTrailingSpace", "lazy", Dos("2 3 \n1 0 1\n0 1 1\n"), kRejected},
-        InputCase{"LazyLeadingZero", "lazy", Dos("02 3\n1 0 1\n0 1 1\n"), kRejected},
-        InputCase{"LazyNegativeCount", "lazy", Dos("-1 0\n"), kRejected},
-        InputCase{"LazyEmptyLineAtEnd", "lazy", Dos(kPair + "\n"), kRejected},
-        InputCase{"LazyEmpty", "lazy", "", kRejected},
-        InputCase{"MatchSample", "match", Dos(kSample), kAccepted},
-        InputCase{"MatchLargest", "match", Side(100, k50) + Side(100, k50), kAccepted},
-        InputCase{"MatchBothEmpty", "match", Dos("0\n0\n"), kAccepted},
-        InputCase{"MatchLfOnly", "match", kSample, kRejected},
-        InputCase{"MatchCrOnly", "match", "2\rAB\rD\r2\rA\rBD\r", kRejected},
-        InputCase{"MatchNoLastLineEnd", "match", Dos("2\nAB\nD\n2\nA\n") + "BD", kRejected},
-        InputCase{"MatchCount101", "match", Side(101, "A") + Side(1, "A"), kRejected},
-        InputCase{"MatchString51", "match", Side(1, k50 + "A") + Side(1, "A"), kRejected},
-        InputCase{"MatchEmptyString", "match", Dos("2\nAB\n\n1\nA\n"), kRejected},
-        InputCase{"MatchLowerCase", "match", Dos("1\nab\n1\nA\n"), kRejected},
-        InputCase{"MatchTrailingSpace", "match", Dos("1\nAB \n1\nA\n"), kRejected},
-        InputCase{"MatchCountWithText", "match", Dos("1 string\nA\n1\nA\n"), kRejected},
-        InputCase{"MatchCountPlus", "match", Dos("+1\nA\n1\nA\n"), kRejected},
-        InputCase{"MatchCountHex", "match", Dos("$1\nA\n1\nA\n"), kRejected},
-        InputCase{"MatchCountLeadingZero", "match", Dos("01\nA\n1\nA\n"), kRejected},
-        InputCase{"MatchFewerStrings", "match", Dos("2\nA\n1\nA\n"), kRejected},
-        InputCase{"MatchEmptyLineAtEnd", "match", Dos(kSample + "\n"), kRejected},
-        InputCase{"MatchTextAtEnd", "match", Dos(kSample + "A\n"), kRejected},
-        InputCase{"MatchEmpty", "match", "", kRejected}),
+        InputCase{"LazyPair", "lazy", kPair, kAccepted, ""},
+        InputCase{"LazyLargest", "lazy", Ones(200, 100), kAccepted, ""},
+        InputCase{"LazyNothing", "lazy", "0 0\n", kAccepted, ""},
+        InputCase{"LazyNoRequirements", "lazy", "2 0\n\n\n", kAccepted, ""},
+        InputCase{"LazyCrLf", "lazy", Dos(kPair), kRejected, kCr},
+        InputCase{"LazyCrOnly", "lazy", "2 3\r1 0 1\r0 1 1\r", kRejected, kCr},
+        InputCase{"LazyCrInTable", "lazy", "2 3\n1 0 1\n0 1 1\r\n", kRejected,
+                  "line 3: a CR byte, lines end with LF alone"},
+        InputCase{"LazyNoLastLineEnd", "lazy", "2 3\n1 0 1\n0 1 1", kRejected, kNoLastLineEnd},
+        InputCase{"LazyEndsWithinALine", "lazy", "2 3\n1 0", kRejected,
+                  "line 2 column 4: missing, the input ends early"},
+        InputCase{"LazyTooManyCourses", "lazy", Ones(201, 100), kRejected,
+                  "line 1: 201 courses, the table has at most 200"},
+        InputCase{"LazyTooManyRequirements", "lazy", Ones(200, 101), kRejected,
+                  "line 1: 101 requirements, the table has at most 100"},
+        InputCase{"LazyCountOfManyDigits", "lazy", "2 123456789012345678901234\n", kRejected,
+                  "line 1: 12345678901234567890... requirements, the table has at most 100"},
+        InputCase{"LazyValueTwo", "lazy", "2 3\n1 0 1\n0 2 1\n", kRejected,
+                  "line 3 column 3: a value of 2, the values are 0 or 1"},
+        InputCase{"LazyValueTen", "lazy", "2 3\n1 0 10\n0 1 1\n", kRejected,
+                  "line 2 column 5: a value of 10, the values are 0 or 1"},
+        InputCase{"LazyValueNul", "lazy", std::string("2 3\n1 \0 1\n0 1 1\n", 16), kRejected,
+                  "line 2 column 3: byte 0x00, the values are 0 or 1"},
+        InputCase{"LazyUnmetRequirement", "lazy", "2 3\n1 0 1\n0 0 1\n", kRejected,
+                  "requirement 2: no course meets it, every requirement is met by some course"},
+        InputCase{"LazyRequirementsWithoutCourses", "lazy", "0 1\n", kRejected,
+                  "requirement 1: no course meets it, every requirement is met by some course"},
+        InputCase{"LazyMissingRow", "lazy", "3 3\n1 0 1\n0 1 1\n", kRejected,
+                  "line 4: missing, the input ends early"},
+        InputCase{"LazyRowTooShort", "lazy", "2 3\n1 0 1\n1 1\n", kRejected,
+                  "line 3 column 4: the line ends after 2 values, a course line holds R = 3"},
+        InputCase{"LazyRowTooLong", "lazy", "2 3\n1 0 1 1\n0 1 1\n", kRejected,
+                  "line 2 column 7: more than 3 values, a course line holds R = 3"},
+        InputCase{"LazyValueWithoutRequirements", "lazy", "2 0\n1\n\n", kRejected,
+                  "line 2 column 1: '1', a course line holds R = 0"},
+        InputCase{"LazyEmptyRow", "lazy", "2 3\n\n0 1 1\n", kRejected,
+                  "line 2: an empty line, a course line holds R = 3"},
+        InputCase{"LazyEmptyFirstLine", "lazy", "\n", kRejected,
+                  "line 1: an empty line, the first line holds C and R"},
+        InputCase{"LazyOneNumberFirst", "lazy", "2\n1 0 1\n0 1 1\n", kRejected,
+                  "line 1 column 2: the line ends after 1 value, the first line holds C and R"},
+        InputCase{"LazyThreeNumbersFirst", "lazy", "2 3 1\n1 0 1\n0 1 1\n", kRejected,
+                  "line 1 column 5: more than 2 values, the first line holds C and R"},
+        InputCase{"LazyExtraRow", "lazy", kPair + "1 1 1\n", kRejected, kAfterTable},
+        InputCase{"LazyEmptyLineAtEnd", "lazy", kPair + "\n", kRejected, kAfterTable},
+        InputCase{"LazyDoubleSpace", "lazy", "2 3\n1  0 1\n0 1 1\n", kRejected,
+                  "line 2 column 3: two spaces, values are apart by single spaces"},
+        InputCase{"LazyTrailingSpace", "lazy", "2 3 \n1 0 1\n0 1 1\n", kRejected,
+                  "line 1 column 4: a trailing space, a line ends right after its last value"},
+        InputCase{"LazyLeadingSpace", "lazy", " 2 3\n1 0 1\n0 1 1\n", kRejected,
+                  "line 1 column 1: a leading space, a line begins with its first value"},
+        InputCase{"LazyTab", "lazy", "2\t3\n1 0 1\n0 1 1\n", kRejected,
+                  "line 1 column 2: a tab, numbers are plain decimal digits"},
+        InputCase{"LazyLetterAfterNumber", "lazy", "2 3x\n1 0 1\n0 1 1\n", kRejected,
+                  "line 1 column 4: 'x', numbers are plain decimal digits"},
+        InputCase{"LazyLeadingZero", "lazy", "02 3\n1 0 1\n0 1 1\n", kRejected,
+                  "line 1 column 1: a leading zero, numbers are written without one"},
+        InputCase{"LazyPlusSign", "lazy", "+2 3\n1 0 1\n0 1 1\n", kRejected,
+                  "line 1 column 1: '+', numbers are plain decimal digits"},
+        InputCase{"LazyNegativeCount", "lazy", "-1 0\n", kRejected,
+                  "line 1 column 1: '-', numbers are plain decimal digits"},
+        InputCase{"LazyEmpty", "lazy", "", kRejected, kEndsEarly},
+        InputCase{"MatchSample", "match", kSample, kAccepted, ""},
+        InputCase{"MatchLargest", "match", Side(100, k50) + Side(100, k50), kAccepted, ""},
+        InputCase{"MatchBothEmpty", "match", "0\n0\n", kAccepted, ""},
+        InputCase{"MatchCrLf", "match", Dos(kSample), kRejected, kCr},
+        InputCase{"MatchCrOnly", "match", "2\rAB\rD\r2\rA\rBD\r", kRejected, kCr},
+        InputCase{"MatchCrInString", "match", "2\nAB\r\nD\n2\nA\nBD\n", kRejected,
+                  "line 2: a CR byte, lines end with LF alone"},
+        InputCase{"MatchNoLastLineEnd", "match", "2\nAB\nD\n2\nA\nBD", kRejected, kNoLastLineEnd},
+        InputCase{"MatchCount101", "match", Side(101, "A") + Side(1, "A"), kRejected,
+                  "line 1: count 101, a collection has at most 100 strings"},
+        InputCase{"MatchCountBeyond32Bits", "match", "99999999999\n", kRejected,
+                  "line 1: count 99999999999, a collection has at most 100 strings"},
+        InputCase{"MatchString51", "match", Side(1, k50 + "A") + Side(1, "A"), kRejected,
+                  "line 2: 51 letters, a string has at most 50"},
+        InputCase{"MatchEmptyString", "match", "2\nAB\n\n1\nA\n", kRejected,
+                  "line 3: an empty string, a string has 1 to 50 letters"},
+        InputCase{"MatchLowerCase", "match", "1\nab\n1\nA\n", kRejected,
+                  "line 2 column 1: 'a'" + kLetterRule},
+        InputCase{"MatchByte0x80", "match", "1\nA\x80\n1\nA\n", kRejected,
+                  "line 2 column 2: byte 0x80" + kLetterRule},
+        InputCase{"MatchSpaceInString", "match", "1\nA B\n1\nA\n", kRejected,
+                  "line 2 column 2: a space" + kLetterRule},
+        InputCase{"MatchTrailingSpace", "match", "1\nAB \n1\nA\n", kRejected,
+                  "line 2 column 3: a trailing space, a line ends right after its last character"},
+        InputCase{"MatchCountWithText", "match", "1 string\nA\n1\nA\n", kRejected,
+                  "line 1 column 2: a space" + kCountRule},
+        InputCase{"MatchCountPlus", "match", "+2\nAB\nD\n2\nA\nBD\n", kRejected,
+                  "line 1 column 1: '+'" + kCountRule},
+        InputCase{"MatchCountHex", "match", "$1\nA\n1\nA\n", kRejected,
+                  "line 1 column 1: '$'" + kCountRule},
+        InputCase{"MatchCountLeadingZero", "match", "01\nA\n1\nA\n", kRejected,
+                  "line 1 column 1: a leading zero, a count is written without one"},
+        InputCase{"MatchEmptyCountLine", "match", "\n0\n", kRejected,
+                  "line 1: an empty line" + kCountRule},
+        InputCase{"MatchFewerStrings", "match", "2\nA\n1\nA\n", kRejected,
+                  "line 3 column 1: '1'" + kLetterRule},
+        InputCase{"MatchSecondCollectionMissing", "match", "1\nA\n", kRejected,
+                  "line 3: missing, the input ends early"},
+        InputCase{"MatchEmptyLineAtEnd", "match", kSample + "\n", kRejected, kAfterCollections},
+        InputCase{"MatchTextAtEnd", "match", kSample + "A\n", kRejected, kAfterCollections},
+        InputCase{"MatchEmpty", "match", "", kRejected, kEndsEarly}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Far above what a validator needs to hold: it reads through a fixed buffer.
+constexpr long kPeakMemoryLimitKb = 16 * 1024;
+constexpr std::uint64_t kMiB = 1 << 20;
+
+struct LargeCase {
+  const char* name;
+  const char* task;
+  Entry input;  // laid as "input", read on standard input
+  std::string message;
+};
+
+void PrintTo(const LargeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class LargeInput : public ::testing::TestWithParam<LargeCase> {};
+
+TEST_P(LargeInput, IsRefusedInBoundedMemory) {
+  const LargeCase& c = GetParam();
+  RunOptions options;
+  options.stdin_file = c.input.name;
+  options.capture_stderr = true;
+  options.measure_peak_memory = true;
+  const RunResult run = testing_support::RunChecker(ValidatorOf(c.task), {c.input}, options);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.exit_code, kRejected);
+  EXPECT_EQ(run.errors, c.message + "\n");
+  EXPECT_GT(run.peak_memory_kb, 0);
+  EXPECT_LT(run.peak_memory_kb, kPeakMemoryLimitKb);
+}
+
+Entry Sparse(const std::string& head, std::uint64_t size) {
+  return Entry{"input", head, Entry::Kind::kFile, Bulk{Bulk::Fill::kHole, size, "", 0, ""}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LargeInput,
+    ::testing::Values(LargeCase{"LazyGigabyteAfterTheTable", "lazy", Sparse(kPair, 1024 * kMiB),
+                                kAfterTable},
+                      LargeCase{"MatchGigabyteAfterTheCollections", "match",
+                                Sparse(kSample, 1024 * kMiB), kAfterCollections},
+                      // Every byte is read before the fault shows.
+                      LargeCase{"MatchLineOf100MiBLetters", "match",
+                                Entry{"input", "1\n", Entry::Kind::kFile,
+                                      Bulk{Bulk::Fill::kRandom, 100 * kMiB, "A", 1, "\n0\n"}},
+                                "line 2: 104857600 letters, a string has at most 50"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/problems/package.h"
+#include "tests/support/case_name.h"
 
 namespace problems_test {
 namespace {
@@ -162,7 +163,7 @@ TEST_P(Layout, PolygonAndEjudgeFoldersNumberTheTests) {
     EXPECT_NE(serve.find(line), std::string::npos) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tasks, Layout, ::testing::ValuesIn(kTasks));
+INSTANTIATE_TEST_SUITE_P(Tasks, Layout, ::testing::ValuesIn(kTasks), testing_support::CaseName());
 
 }  // namespace
 }  // namespace problems_test

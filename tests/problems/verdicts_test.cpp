@@ -7,23 +7,25 @@
 #include <string>
 
 #include "tests/problems/package.h"
+#include "tests/support/case_name.h"
 
 namespace problems_test {
 namespace {
+
+using testing_support::PrintTo;
 
 fs::path Validator(const std::string& task) {
   return ValidatorDir(PackageDir(task), task);
 }
 
-TEST(Packages, InputsHaveCrLfLineEnds) {
+// Test inputs as an organiser on Linux writes them: LF line ends and no
+// CR; the validator's adapter gives the checkers CR LF as it reads.
+TEST(Packages, InputsHaveLfLineEnds) {
   for (const char* task : kTasks) {
     for (const fs::path& input : Inputs(task)) {
       const std::string bytes = ReadFile(input);
-      bool crlf = bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n";
-      for (std::size_t at = bytes.find('\n'); at != std::string::npos;
-           at = bytes.find('\n', at + 1))
-        crlf = crlf && at > 0 && bytes[at - 1] == '\r';
-      EXPECT_TRUE(crlf) << task << " " << CaseName(input);
+      EXPECT_EQ(bytes.find('\r'), std::string::npos) << task << " " << CaseName(input);
+      EXPECT_TRUE(!bytes.empty() && bytes.back() == '\n') << task << " " << CaseName(input);
     }
   }
 }
@@ -41,6 +43,22 @@ TEST(Packages, AnswerFilesAreAcceptedAndUseLf) {
       const Verdict verdict = Validate(Validator(task), input, bytes);
       EXPECT_EQ(verdict.exit_code, kAccepted) << task << " " << CaseName(input) << "\n"
                                               << verdict.message;
+    }
+  }
+}
+
+// The answers are the reference tools' own, with LF line ends: coversolve
+// and matchsolve read each LF input as the judge's adapter gives it to the
+// checker.
+TEST(Packages, AnswerFilesAreTheReferenceToolsAnswers) {
+  for (const char* task : kTasks) {
+    for (const fs::path& input : Inputs(task)) {
+      fs::path answer = input;
+      answer.replace_extension(".ans");
+      std::string expected =
+          OutputOf(task == std::string("lazy") ? COVERSOLVE_BINARY : MATCHSOLVE_BINARY, input);
+      std::erase(expected, '\r');
+      EXPECT_EQ(ReadFile(answer), expected) << task << " " << CaseName(input);
     }
   }
 }
@@ -66,12 +84,7 @@ TEST_P(SubmissionVerdicts, MatchTheirFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SubmissionVerdicts, ::testing::ValuesIn(kSubmissions),
-                         [](const auto& info) {
-                           std::string name = std::string(info.param.task) + "_" + info.param.name;
-                           for (char& c : name)
-                             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         testing_support::CaseName());
 
 // Each wrong answer fails for the reason it was written for.
 struct Expected {
@@ -81,10 +94,6 @@ struct Expected {
   const char* test_case;
   const char* message;  // the checker's line that tells why
 };
-
-void PrintTo(const Expected& e, std::ostream* out) {
-  *out << e.name;
-}
 
 class WrongAnswer : public ::testing::TestWithParam<Expected> {};
 
@@ -120,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"WholeStringMissed", "match", "wrong_answer/whole_string", "sample/1",
                  "The length of solution: 0\nSolving the task...\nTester's solution's length: 3\n"
                  "RESULT: Solution NOT accepted!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // The line ends the match statement allows and the ones it refuses.
 struct OutputForm {
@@ -128,10 +137,6 @@ struct OutputForm {
   std::string output;
   int verdict;
 };
-
-void PrintTo(const OutputForm& f, std::ostream* out) {
-  *out << f.name;
-}
 
 class MatchOutputForm : public ::testing::TestWithParam<OutputForm> {};
 
@@ -149,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputForm{"CrOnly", "3\rAB+D\rA+BD\r", kRejected},
                       OutputForm{"SpaceAfterLength", "3 \nAB+D\nA+BD\n", kRejected},
                       OutputForm{"SpacedPlus", "3\nAB + D\nA + BD\n", kRejected}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace problems_test

@@ -10,7 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <random>
+
+#include "tests/reference/random.h"
 
 namespace testing_support {
 namespace {
@@ -27,22 +28,21 @@ void WriteBulk(std::ofstream& out, const Bulk& bulk) {
   }
   if (bulk.fill != Bulk::Fill::kRandom)
     return;
-  // mt19937_64's sequence is fixed by the standard, so every machine lays
-  // the same bytes.
-  std::mt19937_64 random(bulk.seed);
+  // Every machine lays the same bytes.
+  reference::Random random(bulk.seed);
   std::string piece(kPieceSize, '\0');
   for (std::uint64_t left = bulk.size; left > 0;) {
     std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size()));
     if (bulk.alphabet.empty()) {
       // Every byte of each draw, lowest first.
       for (std::size_t i = 0; i < n; i += sizeof(std::uint64_t)) {
-        std::uint64_t r = random();
+        std::uint64_t r = random.Next();
         for (std::size_t k = i; k < std::min(n, i + sizeof r); ++k, r >>= CHAR_BIT)
           piece[k] = static_cast<char>(r & UCHAR_MAX);
       }
     } else {
       for (std::size_t i = 0; i < n; ++i)
-        piece[i] = bulk.alphabet[random() % bulk.alphabet.size()];
+        piece[i] = bulk.alphabet[random.Next() % bulk.alphabet.size()];
     }
     out.write(piece.data(), static_cast<std::streamsize>(n));
     left -= n;

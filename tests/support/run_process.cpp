@@ -93,7 +93,7 @@ std::string TemporaryFile(const char* stem, int& fd, RunResult& result) {
                        const Pipe& in, const Pipe& out, const Pipe& err, int file_out) {
   if (options.stdin_bytes)
     dup2(in.read_end, STDIN_FILENO);
-  else
+  else if (options.stdin_file.empty())
     dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
   switch (options.stdout_mode) {
     case Stdout::kClosed:
@@ -115,6 +115,12 @@ std::string TemporaryFile(const char* stem, int& fd, RunResult& result) {
   signal(SIGPIPE, SIG_DFL);
   if (!options.working_directory.empty() && chdir(options.working_directory.c_str()) != 0)
     _exit(127);
+  if (!options.stdin_bytes && !options.stdin_file.empty()) {
+    const int file = open(options.stdin_file.c_str(), O_RDONLY);
+    if (file < 0 || dup2(file, STDIN_FILENO) < 0)
+      _exit(127);
+    close(file);
+  }
   execve(argv[0], argv, envp);
   _exit(127);
 }

@@ -16,10 +16,13 @@ struct RunOptions {
   // A child still running after this is killed, so that a hang fails the
   // test instead of stalling it.
   int timeout_seconds = 20;
-  std::optional<std::string> stdin_bytes = std::nullopt;  // fed through a pipe; none: /dev/null
+  std::optional<std::string> stdin_bytes = std::nullopt;  // fed through a pipe; none: stdin_file
   std::string working_directory = {};                     // empty: the test's own
   std::vector<std::string> environment = {};              // "NAME=value", each replacing NAME
   bool capture_stderr = false;                            // else the test's own standard error
+  // Standard input without stdin_bytes: this file, opened in the working
+  // directory, so that a test need not hold a large input; empty: /dev/null.
+  std::string stdin_file = {};
   // Runs the child under a small static program that takes its peak: a
   // child forked from the test directly would count the test's memory.
   bool measure_peak_memory = false;

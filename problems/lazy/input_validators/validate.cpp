@@ -1,11 +1,14 @@
 // Accepts exactly the inputs of the course task that coverchk reads as
-// meant and that some answer can satisfy: "C R" with C from 0 to 200 and R
-// from 0 to 100, then C lines of R values 0 or 1 apart by single spaces,
-// every line ended by CR LF, nothing after the table, and every requirement
-// met by some course. Exit 42 accepts, 43 refuses.
+// meant and that some answer can satisfy, as an organiser writes them: "C R"
+// with C from 0 to 200 and R from 0 to 100, then C lines of R values 0 or 1
+// apart by single spaces, every line ended by LF (no CR anywhere), nothing
+// after the table, and every requirement met by some course. Numbers are
+// plain decimal digits without leading zeros.
+//
+// The input streams through a fixed buffer, so any size costs the same
+// memory. The first fault ends the run with one line on standard error that
+// names its place and the rule broken. Exit 42 accepts, 43 refuses.
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,65 +19,250 @@ constexpr int kAccept = 42;
 constexpr int kRefuse = 43;
 constexpr int kMaxCourses = 200;
 constexpr int kMaxRequirements = 100;
+constexpr int kEnd = -1;
+// A number longer than this is shown cut, so that a message stays a line.
+constexpr std::size_t kShownDigits = 20;
 
-class Text {
+// Standard input a byte at a time, with the place of the next byte.
+class Input {
  public:
-  explicit Text(std::string text) : text_(std::move(text)) {}
+  Input() = default;
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
-  bool Take(const std::string& expected) {
-    if (text_.compare(at_, expected.size(), expected) != 0)
-      return false;
-    at_ += expected.size();
-    return true;
+  // The next byte, not consumed, or kEnd.
+  int Peek() {
+    if (at_ == size_ && !Refill())
+      return kEnd;
+    return buffer_[at_];
   }
-  // Plain decimal digits without leading zeros, at most `max`.
-  bool Number(int max, int& value) {
-    const std::size_t start = at_;
-    value = 0;
-    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9' && value <= max)
-      value = value * 10 + (text_[at_++] - '0');
-    const std::size_t digits = at_ - start;
-    return digits > 0 && (digits == 1 || text_[start] != '0') && value <= max;
+  // Consumes the byte Peek has just given.
+  void Skip() {
+    if (buffer_[at_++] == '\n') {
+      ++line_;
+      column_ = 1;
+    } else {
+      ++column_;
+    }
   }
-  bool AtEnd() const { return at_ == text_.size(); }
+  long long line() const { return line_; }
+  long long column() const { return column_; }
+  bool failed() const { return failed_; }
 
  private:
-  std::string text_;
+  bool Refill() {
+    if (ended_)
+      return false;
+    at_ = 0;
+    size_ = std::fread(buffer_, 1, sizeof buffer_, stdin);
+    failed_ = std::ferror(stdin) != 0;
+    ended_ = size_ == 0;
+    return !ended_;
+  }
+
+  unsigned char buffer_[64 * 1024];
   std::size_t at_ = 0;
+  std::size_t size_ = 0;
+  bool ended_ = false;
+  bool failed_ = false;
+  long long line_ = 1;
+  long long column_ = 1;
 };
 
-bool Valid(Text& text) {
-  int courses = 0;
-  int requirements = 0;
-  if (!text.Number(kMaxCourses, courses) || !text.Take(" ") ||
-      !text.Number(kMaxRequirements, requirements) || !text.Take("\r\n"))
-    return false;
-  std::vector<bool> met(requirements, false);
-  for (int c = 0; c < courses; ++c) {
-    for (int r = 0; r < requirements; ++r) {
-      if (r > 0 && !text.Take(" "))
+bool IsDigit(int byte) {
+  return byte >= '0' && byte <= '9';
+}
+
+// A byte as a message shows it.
+std::string Shown(int byte) {
+  if (byte == ' ')
+    return "a space";
+  if (byte == '\t')
+    return "a tab";
+  if (byte > ' ' && byte < 127)
+    return std::string("'") + static_cast<char>(byte) + "'";
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "byte 0x%02X", static_cast<unsigned>(byte));
+  return hex;
+}
+
+class Validator {
+ public:
+  // True when the whole input is valid; else fault() tells why.
+  bool Valid() {
+    const bool valid = Table();
+    // A failed read looks like the end of the input, so it overrides.
+    if (input_.failed())
+      return Refuse("standard input: a read failed");
+    return valid;
+  }
+
+  const std::string& fault() const { return fault_; }
+
+ private:
+  bool Table() {
+    int courses = 0;
+    int requirements = 0;
+    const std::string header = "the first line holds C and R";
+    if (!LineStart(header, 2) || !Number(kMaxCourses, "courses", courses) ||
+        !Separator(header, 1) || !Number(kMaxRequirements, "requirements", requirements) ||
+        !LineEnd(header, 2))
+      return false;
+    std::vector<bool> met(static_cast<std::size_t>(requirements), false);
+    const std::string course_line = "a course line holds R = " + std::to_string(requirements);
+    for (int c = 0; c < courses; ++c) {
+      if (!LineStart(course_line, requirements))
         return false;
-      if (text.Take("1"))
-        met[r] = true;
-      else if (!text.Take("0"))
+      for (int r = 1; r <= requirements; ++r) {
+        bool meets = false;
+        if (!Value(meets))
+          return false;
+        if (!(r < requirements ? Separator(course_line, r) : LineEnd(course_line, r)))
+          return false;
+        if (meets)
+          met[static_cast<std::size_t>(r - 1)] = true;
+      }
+      if (requirements == 0 && !LineEnd(course_line, 0))
         return false;
     }
-    if (!text.Take("\r\n"))
-      return false;
+    if (input_.Peek() != kEnd)
+      return Refuse(Line() + ": a line after the last course, the input ends with the table");
+    for (int r = 0; r < requirements; ++r) {
+      if (!met[static_cast<std::size_t>(r)])
+        return Refuse("requirement " + std::to_string(r + 1) +
+                      ": no course meets it, every requirement is met by some course");
+    }
+    return true;
   }
-  for (bool m : met)
-    if (!m)
-      return false;
-  return text.AtEnd();
-}
+
+  std::string Line() const { return "line " + std::to_string(input_.line()); }
+  std::string Place() const { return Line() + " column " + std::to_string(input_.column()); }
+
+  bool Refuse(std::string message) {
+    fault_ = std::move(message);
+    return false;
+  }
+
+  // A line of `values` values is there and, when it should hold any, not
+  // empty.
+  bool LineStart(const std::string& rule, int values) {
+    const int byte = input_.Peek();
+    if (byte == kEnd)
+      return Refuse(Line() + ": missing, the input ends early");
+    if (byte == '\n' && values > 0)
+      return Refuse(Line() + ": an empty line, " + rule);
+    return true;
+  }
+
+  // The next byte, within a line, breaks `rule`.
+  bool Unexpected(const std::string& rule) {
+    const int byte = input_.Peek();
+    if (byte == '\r')
+      return Refuse(Line() + ": a CR byte, lines end with LF alone");
+    if (byte == kEnd)
+      return Refuse(Place() + ": missing, the input ends early");
+    if (byte == ' ')
+      return Refuse(Place() + ": a leading space, a line begins with its first value");
+    return Refuse(Place() + ": " + Shown(byte) + ", " + rule);
+  }
+
+  // Plain decimal digits of a value at most `max`, told as `what`.
+  bool Number(int max, const char* what, int& value) {
+    const int first = input_.Peek();
+    if (!IsDigit(first))
+      return Unexpected("numbers are plain decimal digits");
+    const std::string place = Place();
+    std::string digits;
+    value = 0;
+    while (IsDigit(input_.Peek())) {
+      const int digit = input_.Peek() - '0';
+      if (digits.size() < kShownDigits)
+        digits += static_cast<char>('0' + digit);
+      if (value <= max)
+        value = value * 10 + digit;
+      input_.Skip();
+    }
+    if (first == '0' && digits.size() > 1)
+      return Refuse(place + ": a leading zero, numbers are written without one");
+    if (value > max) {
+      const char* cut = digits.size() == kShownDigits ? "..." : "";
+      return Refuse(Line() + ": " + digits + cut + " " + what + ", the table has at most " +
+                    std::to_string(max));
+    }
+    return true;
+  }
+
+  // A table value, 0 or 1.
+  bool Value(bool& meets) {
+    if (!IsDigit(input_.Peek()))
+      return Unexpected("the values are 0 or 1");
+    const std::string place = Place();
+    std::string digits;
+    while (IsDigit(input_.Peek())) {
+      if (digits.size() < kShownDigits)
+        digits += static_cast<char>(input_.Peek());
+      input_.Skip();
+    }
+    if (digits != "0" && digits != "1")
+      return Refuse(place + ": a value of " + digits + ", the values are 0 or 1");
+    meets = digits == "1";
+    return true;
+  }
+
+  // The single space after value `count` of a line that holds more.
+  bool Separator(const std::string& rule, int count) {
+    const int byte = input_.Peek();
+    if (byte == '\n')
+      return Refuse(Place() + ": the line ends after " + Values(count) + ", " + rule);
+    if (byte != ' ')
+      return Unexpected("numbers are plain decimal digits");
+    input_.Skip();
+    const int next = input_.Peek();
+    if (next == ' ')
+      return Refuse(Place() + ": two spaces, values are apart by single spaces");
+    if (next == '\n' || next == kEnd)
+      return TrailingSpace();
+    return true;
+  }
+
+  // The LF after the last of `count` values of a line.
+  bool LineEnd(const std::string& rule, int count) {
+    const int byte = input_.Peek();
+    if (byte == '\n') {
+      input_.Skip();
+      return true;
+    }
+    if (byte == kEnd)
+      return Refuse("end: the last line has no line end");
+    if (byte != ' ')
+      return Unexpected(count == 0 ? rule : "numbers are plain decimal digits");
+    input_.Skip();
+    const int next = input_.Peek();
+    if (next == '\n' || next == kEnd)
+      return TrailingSpace();
+    return Refuse(Place() + ": more than " + Values(count) + ", " + rule);
+  }
+
+  // The space just consumed ends its line.
+  bool TrailingSpace() {
+    return Refuse(Line() + " column " + std::to_string(input_.column() - 1) +
+                  ": a trailing space, a line ends right after its last value");
+  }
+
+  static std::string Values(int count) {
+    return std::to_string(count) + (count == 1 ? " value" : " values");
+  }
+
+  Input input_;
+  std::string fault_;
+};
 
 }  // namespace
 
 int main() {
-  Text text{
-      std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>())};
-  if (Valid(text))
+  Validator validator;
+  if (validator.Valid())
     return kAccept;
-  std::fputs("not a valid lazy.in\n", stderr);
+  std::fprintf(stderr, "%s\n", validator.fault().c_str());
   return kRefuse;
 }

@@ -1,11 +1,15 @@
 // Accepts exactly the inputs of the match task that matchchk reads as meant
-// and gives a verdict on: for each of the two collections a count from 0
-// to 100, then that many strings of 1 to 50 capital letters, every line
-// ended by CR LF, nothing after the second collection. An empty string is
-// refused because it makes every answer 0. Exit 42 accepts, 43 refuses.
+// and gives a verdict on, as an organiser writes them: for each of the two
+// collections a count from 0 to 100 in plain decimal digits without leading
+// zeros, then that many strings of 1 to 50 capital letters, every line ended
+// by LF (no CR anywhere), nothing after the second collection. An empty
+// string is refused because it makes every answer 0.
+//
+// The input streams through a fixed buffer, so any size costs the same
+// memory. The first fault ends the run with one line on standard error that
+// names its place and the rule broken. Exit 42 accepts, 43 refuses.
+#include <cstdint>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -14,73 +18,206 @@ namespace {
 constexpr int kAccept = 42;
 constexpr int kRefuse = 43;
 constexpr int kMaxCount = 100;
-constexpr std::size_t kMaxLength = 50;
+constexpr std::uint64_t kMaxLength = 50;
+constexpr int kEnd = -1;
+// A number longer than this is shown cut, so that a message stays a line.
+constexpr std::size_t kShownDigits = 20;
 
-class Lines {
+// Standard input a byte at a time, with the place of the next byte.
+class Input {
  public:
-  explicit Lines(std::string text) : text_(std::move(text)) {}
+  Input() = default;
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
-  // The next line without its CR LF; false when none ends with CR LF.
-  bool Next(std::string& line) {
-    const std::size_t end = text_.find("\r\n", at_);
-    if (end == std::string::npos)
-      return false;
-    line = text_.substr(at_, end - at_);
-    at_ = end + 2;
-    return true;
+  // The next byte, not consumed, or kEnd.
+  int Peek() {
+    if (at_ == size_ && !Refill())
+      return kEnd;
+    return buffer_[at_];
   }
-  bool AtEnd() const { return at_ == text_.size(); }
+  // Consumes the byte Peek has just given.
+  void Skip() {
+    if (buffer_[at_++] == '\n') {
+      ++line_;
+      column_ = 1;
+    } else {
+      ++column_;
+    }
+  }
+  long long line() const { return line_; }
+  long long column() const { return column_; }
+  bool failed() const { return failed_; }
 
  private:
-  std::string text_;
+  bool Refill() {
+    if (ended_)
+      return false;
+    at_ = 0;
+    size_ = std::fread(buffer_, 1, sizeof buffer_, stdin);
+    failed_ = std::ferror(stdin) != 0;
+    ended_ = size_ == 0;
+    return !ended_;
+  }
+
+  unsigned char buffer_[64 * 1024];
   std::size_t at_ = 0;
+  std::size_t size_ = 0;
+  bool ended_ = false;
+  bool failed_ = false;
+  long long line_ = 1;
+  long long column_ = 1;
 };
 
-// A count written as plain decimal digits without leading zeros.
-bool ReadCount(Lines& lines, int& count) {
-  std::string line;
-  if (!lines.Next(line) || line.empty() || line.size() > 3)
-    return false;
-  if (line.size() > 1 && line[0] == '0')
-    return false;
-  count = 0;
-  for (char c : line) {
-    if (c < '0' || c > '9')
-      return false;
-    count = count * 10 + (c - '0');
+bool IsDigit(int byte) {
+  return byte >= '0' && byte <= '9';
+}
+
+bool IsCapital(int byte) {
+  return byte >= 'A' && byte <= 'Z';
+}
+
+// A byte as a message shows it.
+std::string Shown(int byte) {
+  if (byte == ' ')
+    return "a space";
+  if (byte == '\t')
+    return "a tab";
+  if (byte > ' ' && byte < 127)
+    return std::string("'") + static_cast<char>(byte) + "'";
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "byte 0x%02X", static_cast<unsigned>(byte));
+  return hex;
+}
+
+class Validator {
+ public:
+  // True when the whole input is valid; else fault() tells why.
+  bool Valid() {
+    const bool valid = Collections();
+    // A failed read looks like the end of the input, so it overrides.
+    if (input_.failed())
+      return Refuse("standard input: a read failed");
+    return valid;
   }
-  return count <= kMaxCount;
-}
 
-bool ReadString(Lines& lines) {
-  std::string line;
-  if (!lines.Next(line) || line.empty() || line.size() > kMaxLength)
-    return false;
-  for (char c : line)
-    if (c < 'A' || c > 'Z')
-      return false;
-  return true;
-}
+  const std::string& fault() const { return fault_; }
 
-bool Valid(Lines& lines) {
-  for (int side = 0; side < 2; ++side) {
-    int count = 0;
-    if (!ReadCount(lines, count))
-      return false;
-    for (int i = 0; i < count; ++i)
-      if (!ReadString(lines))
+ private:
+  bool Collections() {
+    for (int side = 0; side < 2; ++side) {
+      int count = 0;
+      if (!Count(count))
         return false;
+      for (int i = 0; i < count; ++i) {
+        if (!String())
+          return false;
+      }
+    }
+    if (input_.Peek() != kEnd)
+      return Refuse(Line() + ": a line after the second collection, the input ends there");
+    return true;
   }
-  return lines.AtEnd();
-}
+
+  std::string Line() const { return "line " + std::to_string(input_.line()); }
+  std::string Place() const { return Line() + " column " + std::to_string(input_.column()); }
+
+  bool Refuse(std::string message) {
+    fault_ = std::move(message);
+    return false;
+  }
+
+  // The line is there: false at the end of the input.
+  bool LineStart() {
+    if (input_.Peek() == kEnd)
+      return Refuse(Line() + ": missing, the input ends early");
+    return true;
+  }
+
+  // The next byte, within a line, breaks `rule`.
+  bool Unexpected(const std::string& rule) {
+    const int byte = input_.Peek();
+    if (byte == '\r')
+      return Refuse(Line() + ": a CR byte, lines end with LF alone");
+    const std::string place = Place();
+    if (byte == ' ') {
+      input_.Skip();
+      const int next = input_.Peek();
+      if (next == '\n' || next == kEnd)
+        return Refuse(place + ": a trailing space, a line ends right after its last character");
+    }
+    return Refuse(place + ": " + Shown(byte) + ", " + rule);
+  }
+
+  // The LF that ends a line whose content is complete.
+  bool LineEnd(const std::string& rule) {
+    const int byte = input_.Peek();
+    if (byte == kEnd)
+      return Refuse("end: the last line has no line end");
+    if (byte != '\n')
+      return Unexpected(rule);
+    input_.Skip();
+    return true;
+  }
+
+  // A count of strings: plain decimal digits, at most kMaxCount.
+  bool Count(int& count) {
+    if (!LineStart())
+      return false;
+    const std::string rule = "a count is plain decimal digits alone on its line";
+    const int first = input_.Peek();
+    if (first == '\n')
+      return Refuse(Line() + ": an empty line, " + rule);
+    if (!IsDigit(first))
+      return Unexpected(rule);
+    const std::string place = Place();
+    std::string digits;
+    count = 0;
+    while (IsDigit(input_.Peek())) {
+      const int digit = input_.Peek() - '0';
+      if (digits.size() < kShownDigits)
+        digits += static_cast<char>('0' + digit);
+      if (count <= kMaxCount)
+        count = count * 10 + digit;
+      input_.Skip();
+    }
+    if (first == '0' && digits.size() > 1)
+      return Refuse(place + ": a leading zero, a count is written without one");
+    if (count > kMaxCount) {
+      const char* cut = digits.size() == kShownDigits ? "..." : "";
+      return Refuse(Line() + ": count " + digits + cut + ", a collection has at most " +
+                    std::to_string(kMaxCount) + " strings");
+    }
+    return LineEnd(rule);
+  }
+
+  // A string of 1 to kMaxLength capital letters.
+  bool String() {
+    if (!LineStart())
+      return false;
+    const std::string rule = "a string is capital letters A to Z";
+    std::uint64_t length = 0;
+    for (; IsCapital(input_.Peek()); input_.Skip())
+      ++length;
+    if (length > kMaxLength)
+      return Refuse(Line() + ": " + std::to_string(length) + " letters, a string has at most " +
+                    std::to_string(kMaxLength));
+    if (length == 0 && input_.Peek() == '\n')
+      return Refuse(Line() + ": an empty string, a string has 1 to " + std::to_string(kMaxLength) +
+                    " letters");
+    return LineEnd(rule);
+  }
+
+  Input input_;
+  std::string fault_;
+};
 
 }  // namespace
 
 int main() {
-  std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-  Lines lines(std::move(text));
-  if (Valid(lines))
+  Validator validator;
+  if (validator.Valid())
     return kAccept;
-  std::fputs("not a valid match.in\n", stderr);
+  std::fprintf(stderr, "%s\n", validator.fault().c_str());
   return kRefuse;
 }

@@ -1,0 +1,115 @@
+// The scans of both readers, for every set they scan with and every byte:
+// the sixteen-lane test against the one-byte test, and where a scan stops.
+#include "platform/byte_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "coverchk/byte_sets.h"
+#include "matchchk/byte_sets.h"
+
+namespace {
+
+// Calls `check.operator()<Set>(name)` for every set a reader scans with.
+template <typename Check>
+void ForEverySet(Check check) {
+  check.template operator()<matchchk::CapitalLetter>("matchchk::CapitalLetter");
+  check.template operator()<matchchk::Blank>("matchchk::Blank");
+  check.template operator()<matchchk::TokenByte>("matchchk::TokenByte");
+  check.template operator()<matchchk::LineByte>("matchchk::LineByte");
+  check.template operator()<matchchk::WhiteSpace>("matchchk::WhiteSpace");
+  check.template operator()<coverchk::CarriageReturn>("coverchk::CarriageReturn");
+  // As the reader's SkipText joins the CRs to a set.
+  check.template operator()<platform::AnyOf<coverchk::Blank, coverchk::CarriageReturn>>(
+      "coverchk::Blank with CR");
+  check.template operator()<platform::AnyOf<coverchk::Zero, coverchk::CarriageReturn>>(
+      "coverchk::Zero with CR");
+}
+
+#if PLATFORM_VECTOR_SCAN
+// The bytes whose lane Lanes gets wrong, each of the 256 bytes tried in
+// each of the sixteen lanes.
+template <typename Set>
+std::string WrongLanes() {
+  std::string wrong;
+  for (int shift = 0; shift < 16; ++shift) {
+    for (int first = 0; first < 256; first += 16) {
+      unsigned char bytes[16];
+      for (int k = 0; k < 16; ++k)
+        bytes[k] = static_cast<unsigned char>(first + (k + shift) % 16);
+      unsigned char lanes[16];
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), Set::Lanes(v));
+      for (int k = 0; k < 16; ++k) {
+        if (lanes[k] != (Set::Has(bytes[k]) ? 0xFF : 0x00))
+          wrong += " " + std::to_string(bytes[k]) + " in lane " + std::to_string(k);
+      }
+    }
+  }
+  return wrong;
+}
+
+TEST(ByteScan, LanesHoldTheBytesThatHasHolds) {
+  ForEverySet([]<typename Set>(const char* name) { EXPECT_EQ(WrongLanes<Set>(), "") << name; });
+}
+#endif
+
+// The places where SkipBytesOf stops wrongly: in a run of 40 bytes of the
+// set, any one byte at any place, so that it falls into a vector or behind
+// the last one.
+template <typename Set>
+std::string WrongStops() {
+  constexpr std::size_t kRun = 40;
+  int member = 0;
+  while (!Set::Has(static_cast<unsigned char>(member)))
+    ++member;
+  std::string wrong;
+  for (int byte = 0; byte < 256; ++byte) {
+    for (std::size_t at = 0; at < kRun; ++at) {
+      std::vector<unsigned char> run(kRun, static_cast<unsigned char>(member));
+      run[at] = static_cast<unsigned char>(byte);
+      const unsigned char* stop = platform::SkipBytesOf<Set>(run.data(), run.data() + kRun);
+      const std::size_t expected = Set::Has(run[at]) ? kRun : at;
+      if (static_cast<std::size_t>(stop - run.data()) != expected)
+        wrong += " " + std::to_string(byte) + " at " + std::to_string(at);
+    }
+  }
+  return wrong;
+}
+
+TEST(ByteScan, SkipStopsAtTheFirstByteOutsideTheSet) {
+  ForEverySet([]<typename Set>(const char* name) { EXPECT_EQ(WrongStops<Set>(), "") << name; });
+}
+
+// LFs that follow no CR, counted over runs that cross the sixteen-byte
+// lanes and the 255 rounds between sums, against a count byte by byte.
+TEST(ByteScan, CountUnguardedCountsAsTheBytesDo) {
+  using Lf = platform::OneByte<'\n'>;
+  using Cr = platform::OneByte<'\r'>;
+  std::mt19937 random(7);
+  const unsigned char kBytes[] = {'\n', '\r', 'x', '\n'};
+  for (std::size_t size : {0, 1, 15, 16, 17, 33, 4095, 4081, 4097, 20000}) {
+    std::vector<unsigned char> run(size);
+    for (unsigned char& byte : run)
+      byte = kBytes[random() % 4];
+    for (unsigned char before : {'\r', 'x'}) {
+      std::size_t expected = 0;
+      for (std::size_t i = 0; i < size; ++i)
+        expected += run[i] == '\n' && (i == 0 ? before : run[i - 1]) != '\r';
+      const std::size_t counted =
+          platform::CountUnguarded<Lf, Cr>(run.data(), run.data() + size, before);
+      EXPECT_EQ(counted, expected) << size << " bytes after " << int{before};
+    }
+  }
+  // Every lane a hit, for more rounds than a byte counter holds.
+  const std::vector<unsigned char> lfs(16 * 600 + 5, '\n');
+  const std::size_t counted =
+      platform::CountUnguarded<Lf, Cr>(lfs.data(), lfs.data() + lfs.size(), 'x');
+  EXPECT_EQ(counted, lfs.size());
+}
+
+}  // namespace
