@@ -215,7 +215,7 @@ foreach(solution IN LISTS accepted)
 endforeach()
 put_copy("${SOURCE}/problem_statement/problem.en.tex" "${polygon}/statement.tex")
 
-# --- ejudge: the checker's source, the tests and the lines of serve.cfg.
+# --- ejudge: the checker, its source, the tests and the lines of serve.cfg.
 set(ejudge "${OUT}/ejudge/${TASK}")
 set(number 0)
 foreach(case IN LISTS cases)
@@ -226,9 +226,14 @@ foreach(case IN LISTS cases)
   put_copy("${case}.in" "${ejudge}/tests/${zeros}${number}.dat")
   put_copy("${case}.ans" "${ejudge}/tests/${zeros}${number}.ans")
 endforeach()
+# ejudge rebuilds check only when check.cpp is newer, and its rule for a
+# C++ checker gives no -std, so that GCC's default (gnu++17) cannot take
+# this C++20 source: check comes built, after its source.
 put_copy("${SINGLE_DIR}/${CHECKER}_ejudge.cpp" "${ejudge}/check.cpp")
+put_copy("${ONE_FILE_DIR}/${CHECKER}_ejudge" "${ejudge}/check")
 put("${ejudge}/serve.cfg"
-  "# The [problem] lines for ${TASK}, whose checker ejudge builds from check.cpp.\n"
+  "# The [problem] lines for ${TASK}: ejudge runs check as it is, check.cpp\n"
+  "# built statically (to rebuild: g++ -O2 -std=gnu++20 -static check.cpp -o check).\n"
   "[problem]\nshort_name = \"${TASK}\"\nlong_name = \"${title}\"\n"
   "time_limit = ${time_limit}\nmax_vm_size = ${memory}M\n"
   "test_sfx = \".dat\"\nuse_corr = 1\ncorr_sfx = \".ans\"\n"
