@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the run-* scripts: the unprivileged user a judge's steps run
 # as. Run as root, a script drops to JUDGE_USER (default nobody) for every
 # step a judge runs as its own user, since root reads, writes and changes
