@@ -56,8 +56,11 @@ std::string AnswerText(const std::vector<int>& courses, std::int16_t course_coun
   const int count =
       courses.empty() && course_count < 0 ? course_count : static_cast<int>(courses.size());
   std::string text = std::to_string(count) + "\n";
-  for (std::size_t i = 0; i < courses.size(); ++i)
-    text += (i > 0 ? " " : "") + std::to_string(courses[i]);
+  for (std::size_t i = 0; i < courses.size(); ++i) {
+    if (i > 0)
+      text += ' ';
+    text += std::to_string(courses[i]);
+  }
   return text + "\n";
 }
 
