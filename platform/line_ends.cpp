@@ -1,5 +1,7 @@
 #include "platform/line_ends.h"
 
+#include <cstring>
+
 #include "platform/byte_scan.h"
 
 namespace platform {
@@ -13,7 +15,14 @@ std::optional<LineEnds> LineEndsFromName(std::string_view name) {
 }
 
 std::size_t DosLineEnds::BareLfs(const unsigned char* bytes, std::size_t count) const {
-  return CountUnguarded<OneByte<'\n'>, OneByte<'\r'>>(bytes, bytes + count, after_cr_ ? '\r' : 0);
+  // The library's search for the first LF is faster than any count here,
+  // and a run of text without a line end needs no more.
+  const void* found = std::memchr(bytes, '\n', count);
+  if (found == nullptr)
+    return 0;
+  const auto at = static_cast<std::size_t>(static_cast<const unsigned char*>(found) - bytes);
+  const unsigned char before = at > 0 ? bytes[at - 1] : after_cr_ ? '\r' : 0;
+  return CountUnguarded<OneByte<'\n'>, OneByte<'\r'>>(bytes + at, bytes + count, before);
 }
 
 std::size_t DosLineEnds::ConvertInPlace(unsigned char* bytes, std::size_t count, std::size_t bare) {
