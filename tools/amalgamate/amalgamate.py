@@ -99,9 +99,13 @@ def main():
         f'                                       judgeadapt::k{capitalised(args.task)}Task, argc, argv);\n'
         '}\n')
     text = ''.join(head) + '\n' + ''.join(joiner.lines) + main_line
-    with open(args.out + '.tmp', 'w', encoding='utf-8', newline='\n') as out:
+    # A build may run this for one file twice at once (each target that
+    # compiles the file owns the rule): each writes its own temporary file
+    # and puts the same bytes in place whole.
+    temporary = f'{args.out}.{os.getpid()}.tmp'
+    with open(temporary, 'w', encoding='utf-8', newline='\n') as out:
         out.write(text)
-    os.replace(args.out + '.tmp', args.out)
+    os.replace(temporary, args.out)
 
 
 if __name__ == '__main__':
