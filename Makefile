@@ -11,7 +11,7 @@ export JOBS
 # `make install` puts the programs into $(PREFIX)/bin.
 PREFIX := /usr/local
 
-# The four programs alone, optimised and static, with no test and no
+# The five programs alone, optimised and static, with no test and no
 # GoogleTest: demo, install, packages and dist.
 RELEASE_BUILD := build-release
 DIST := dist
@@ -45,7 +45,7 @@ FUZZ_PROCESSES := 1
 .PHONY: help programs demo install single packages dist test bench fuzz
 
 help:
-	@echo 'make programs  build the four programs alone, in $(RELEASE_BUILD)/'
+	@echo 'make programs  build the five programs alone, in $(RELEASE_BUILD)/'
 	@echo 'make demo      build them and run the checkers on examples/'
 	@echo 'make install   install them into PREFIX/bin (PREFIX=/usr/local)'
 	@echo 'make single    one-file checker sources for judges that compile them, in $(RELEASE_BUILD)/single/'
