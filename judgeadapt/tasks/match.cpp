@@ -1,7 +1,5 @@
 #include "judgeadapt/tasks/match.h"
 
-#include <memory>
-
 #include "matchchk/driver.h"
 #include "matchchk/heap_blocks.h"
 #include "matchchk/search.h"
@@ -39,9 +37,8 @@ constexpr ExitMeaning kMatchExits[] = {
 
 int RunMatch(platform::Files& files, platform::Output& report) {
   platform::Heap heap;
-  // About 90 KB: kept off the stack, which is small on some judges' systems.
-  auto state = std::make_unique<matchchk::CheckerState>();
-  return matchchk::RunMatchCheck({files, report, heap}, *state);
+  matchchk::CheckerState state;
+  return matchchk::RunMatchCheck({files, report, heap}, state);
 }
 
 }  // namespace
