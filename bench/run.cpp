@@ -12,6 +12,7 @@
 // usage: bench_run CASES MATCHCHK COVERCHK [PAIRS]
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -180,6 +181,20 @@ Run Spawn(const std::string& folder, std::vector<std::string> args,
   return run;
 }
 
+// Keeps this program, and so every run it starts, on the processor it is
+// on: a run that moves between processors, or lands on one another program
+// keeps busy, differs from the run it is paired with by more than the
+// checkers do.
+void StayOnThisProcessor() {
+  const int processor = sched_getcpu();
+  if (processor < 0)
+    return;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(processor, &set);
+  sched_setaffinity(0, sizeof set, &set);
+}
+
 bool Write(const std::string& folder, const WrittenFile& file) {
   std::ofstream out(folder + "/" + file.name, std::ios::binary);
   std::string block;
@@ -318,6 +333,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_run CASES MATCHCHK COVERCHK [PAIRS]\n");
     return 2;
   }
+  StayOnThisProcessor();
   const std::string cases = argv[1];
   const int pairs = argc == 5 ? std::atoi(argv[4]) : 25;
   if (pairs < 1) {

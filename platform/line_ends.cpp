@@ -15,14 +15,22 @@ std::optional<LineEnds> LineEndsFromName(std::string_view name) {
 }
 
 std::size_t DosLineEnds::BareLfs(const unsigned char* bytes, std::size_t count) const {
-  // The library's search for the first LF is faster than any count here,
-  // and a run of text without a line end needs no more.
-  const void* found = std::memchr(bytes, '\n', count);
-  if (found == nullptr)
+  using Lf = OneByte<'\n'>;
+  using Cr = OneByte<'\r'>;
+  const unsigned char* end = bytes + count;
+  auto before = [&](const unsigned char* at) -> unsigned char {
+    return at > bytes ? at[-1] : after_cr_ ? '\r' : 0;
+  };
+  // The library's search for an LF is the fastest pass there is, and text
+  // without one needs no more. Text with LFs mostly has no bare one, which
+  // a search shows faster than a count.
+  const auto* lf = static_cast<const unsigned char*>(std::memchr(bytes, '\n', count));
+  if (lf == nullptr)
     return 0;
-  const auto at = static_cast<std::size_t>(static_cast<const unsigned char*>(found) - bytes);
-  const unsigned char before = at > 0 ? bytes[at - 1] : after_cr_ ? '\r' : 0;
-  return CountUnguarded<OneByte<'\n'>, OneByte<'\r'>>(bytes + at, bytes + count, before);
+  const unsigned char* bare = FindUnguarded<Lf, Cr>(lf, end, before(lf));
+  if (bare == end)
+    return 0;
+  return CountUnguarded<Lf, Cr>(bare, end, before(bare));
 }
 
 std::size_t DosLineEnds::ConvertInPlace(unsigned char* bytes, std::size_t count, std::size_t bare) {

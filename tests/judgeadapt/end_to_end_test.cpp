@@ -6,6 +6,7 @@
 
 #include "matchchk/driver.h"
 #include "tests/judgeadapt/harness.h"
+#include "tests/reference/line_ends.h"
 #include "tests/support/case_name.h"
 
 namespace judgeadapt_test {
@@ -126,6 +127,28 @@ TEST_F(JudgeadaptTest, KeepPassesDosFilesToMatchchkAsTheyAre) {
                                   Dos("2\nA+A\nAA\n"), {"--line-ends", "keep"});
   EXPECT_EQ(result.exit_code, 42) << result.err;
   EXPECT_TRUE(result.message.ends_with("RESULT: Solution ACCPETED!\n")) << result.message;
+}
+
+// coverchk drops every CR it reads, so the CR LF rule is not applied to
+// its files; the verdict and message must still be those of the files with
+// the rule applied, wherever a bare LF or a CR stands.
+TEST_F(JudgeadaptTest, CoverReadsAsIfTheRuleWereApplied) {
+  const std::pair<std::string, std::string> kFiles[] = {
+      {kCoverInput, "2\n1\n2\n"},
+      {"2\r3\n1 0 1\n0 1 1", "2\n1\r\n2"},
+      {"2 3\n\n\r\n1 0 1\r0 1 1\n", "1\n\r1\n"},
+      {"2 3\n1 0 1\n0 1 1\n", "2\n1\r\r\n\n3"},
+      {"\r\n\n2 3 1 0 1 0 1 1\n\x1A"
+       "1",
+       "1\n2\x1A\n1"},
+  };
+  for (const auto& [input, output] : kFiles) {
+    AdapterResult as_given = RunUnder(Protocol("kattis"), "coverchk", input, output);
+    AdapterResult converted = RunUnder(Protocol("kattis"), "coverchk", reference::DosByBytes(input),
+                                       reference::DosByBytes(output), {"--line-ends", "keep"});
+    EXPECT_EQ(as_given.exit_code, converted.exit_code) << ::testing::PrintToString(output);
+    EXPECT_EQ(as_given.message, converted.message) << ::testing::PrintToString(output);
+  }
 }
 
 }  // namespace

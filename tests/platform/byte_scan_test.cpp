@@ -85,24 +85,41 @@ TEST(ByteScan, SkipStopsAtTheFirstByteOutsideTheSet) {
   ForEverySet([]<typename Set>(const char* name) { EXPECT_EQ(WrongStops<Set>(), "") << name; });
 }
 
-// LFs that follow no CR, counted over runs that cross the sixteen-byte
-// lanes and the 255 rounds between sums, against a count byte by byte.
-TEST(ByteScan, CountUnguardedCountsAsTheBytesDo) {
-  using Lf = platform::OneByte<'\n'>;
-  using Cr = platform::OneByte<'\r'>;
+using Lf = platform::OneByte<'\n'>;
+using Cr = platform::OneByte<'\r'>;
+
+// Runs of LFs, CRs and other bytes whose sizes cross the sixteen-byte
+// lanes, the four lanes a search tests at once and the 255 rounds between
+// a count's sums.
+std::vector<std::vector<unsigned char>> MixedRuns() {
   std::mt19937 random(7);
-  const unsigned char kBytes[] = {'\n', '\r', 'x', '\n'};
-  for (std::size_t size : {0, 1, 15, 16, 17, 33, 4095, 4081, 4097, 20000}) {
-    std::vector<unsigned char> run(size);
-    for (unsigned char& byte : run)
-      byte = kBytes[random() % 4];
+  const unsigned char kBytes[] = {'\n', '\r', 'x', '\r', 'x', 'x'};
+  std::vector<std::vector<unsigned char>> runs;
+  for (std::size_t size : {0, 1, 15, 16, 17, 33, 64, 65, 66, 129, 4095, 4081, 4097, 20000}) {
+    for (int k = 0; k < 4; ++k) {
+      std::vector<unsigned char> run(size);
+      for (unsigned char& byte : run)
+        byte = kBytes[random() % 6];
+      runs.push_back(run);
+    }
+  }
+  return runs;
+}
+
+bool IsUnguardedLf(const std::vector<unsigned char>& run, std::size_t i, unsigned char before) {
+  return run[i] == '\n' && (i == 0 ? before : run[i - 1]) != '\r';
+}
+
+// LFs that follow no CR, counted against a count byte by byte.
+TEST(ByteScan, CountUnguardedCountsAsTheBytesDo) {
+  for (const std::vector<unsigned char>& run : MixedRuns()) {
     for (unsigned char before : {'\r', 'x'}) {
       std::size_t expected = 0;
-      for (std::size_t i = 0; i < size; ++i)
-        expected += run[i] == '\n' && (i == 0 ? before : run[i - 1]) != '\r';
+      for (std::size_t i = 0; i < run.size(); ++i)
+        expected += IsUnguardedLf(run, i, before);
       const std::size_t counted =
-          platform::CountUnguarded<Lf, Cr>(run.data(), run.data() + size, before);
-      EXPECT_EQ(counted, expected) << size << " bytes after " << int{before};
+          platform::CountUnguarded<Lf, Cr>(run.data(), run.data() + run.size(), before);
+      EXPECT_EQ(counted, expected) << run.size() << " bytes after " << int{before};
     }
   }
   // Every lane a hit, for more rounds than a byte counter holds.
@@ -110,6 +127,36 @@ TEST(ByteScan, CountUnguardedCountsAsTheBytesDo) {
   const std::size_t counted =
       platform::CountUnguarded<Lf, Cr>(lfs.data(), lfs.data() + lfs.size(), 'x');
   EXPECT_EQ(counted, lfs.size());
+}
+
+// The first LF that follows no CR, against a search byte by byte; and a
+// single one at every place in a run of CR LF pairs, so that it falls into
+// each lane of each vector a search tests at once, and behind the last.
+TEST(ByteScan, FindUnguardedFindsTheFirstAsTheBytesDo) {
+  for (const std::vector<unsigned char>& run : MixedRuns()) {
+    for (unsigned char before : {'\r', 'x'}) {
+      std::size_t expected = 0;
+      while (expected < run.size() && !IsUnguardedLf(run, expected, before))
+        ++expected;
+      const unsigned char* found =
+          platform::FindUnguarded<Lf, Cr>(run.data(), run.data() + run.size(), before);
+      EXPECT_EQ(static_cast<std::size_t>(found - run.data()), expected)
+          << run.size() << " bytes after " << int{before};
+    }
+  }
+  constexpr std::size_t kPairs = 100;
+  for (std::size_t at = 0; at < 2 * kPairs; at += 2) {
+    std::vector<unsigned char> run;
+    for (std::size_t i = 0; i < kPairs; ++i)
+      run.insert(run.end(), {'\r', '\n'});
+    run[at] = 'x';
+    const unsigned char* found =
+        platform::FindUnguarded<Lf, Cr>(run.data(), run.data() + run.size(), 'x');
+    EXPECT_EQ(static_cast<std::size_t>(found - run.data()), at + 1) << "CR replaced at " << at;
+  }
+  const std::vector<unsigned char> pairs = {'\r', '\n', '\r', '\n'};
+  const unsigned char* none = platform::FindUnguarded<Lf, Cr>(pairs.data(), pairs.data() + 4, 'x');
+  EXPECT_EQ(none, pairs.data() + 4);
 }
 
 }  // namespace
