@@ -17,6 +17,7 @@ namespace {
 enum Flag : std::uint8_t {
   kFileFails = 0x02,    // a read of the file fails at byte params[1]
   kOutputFails = 0x04,  // the report fails from byte params[2] % 8 on
+  kCrLfRule = 0x08,     // the file is read under the CR LF rule
 };
 
 reference::TextIoOp Decode(unsigned char byte) {
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.fail_at = in.params[1];
   if (in.flags & kOutputFails)
     c.output_fails_from = in.params[2] % 8;
+  c.dos = (in.flags & kCrLfRule) != 0;
   for (unsigned char byte : in.files[1])
     c.script.push_back(Decode(byte));
   const std::optional<std::string> difference = reference::CompareTextIo(c);

@@ -20,7 +20,7 @@ int RunAdapted(const ProtocolRules& protocol, const TaskRules& task, const Judge
   };
   // Both files open before the checker runs: a file the judge failed to
   // give is the judge's fault whatever the checker would read first.
-  platform::FileView view(task.reads_crs ? line_ends : platform::LineEnds::kKeep);
+  platform::FileView view(line_ends);
   if (int error = view.Serve(task.input, files.input); error != 0)
     return judge_error("cannot open " + files.input + ": " + platform::DescribeError(error));
   if (int error = view.Serve(task.output, files.output); error != 0)

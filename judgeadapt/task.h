@@ -27,10 +27,6 @@ struct TaskRules {
   std::string_view name;     // for --task
   const char* input;         // the fixed names under which the checker
   const char* output;        // asks for its two files
-  // False when the checker drops every CR byte it reads: the CR LF rule,
-  // which only adds CRs, then cannot change what it sees, and its files
-  // are read as they are, without a pass over every byte to apply it.
-  bool reads_crs;
   // Runs the check once over `files`, the report into `report`; the exit
   // code the checker's program would end with.
   int (*run)(platform::Files& files, platform::Output& report);

@@ -94,8 +94,29 @@ void TextIo::Fail(int code) {
   IoStatus = static_cast<std::uint16_t>(code);
 }
 
+namespace {
+
+using Lf = platform::OneByte<kLf>;
+using Cr = platform::OneByte<kCr>;
+
+// The CRs among `count` bytes at `bytes`, and under the rule the LFs that
+// follow none; `before` is the byte before them.
+std::uint64_t CrsIn(const unsigned char* bytes, std::size_t count, bool adds_crs,
+                    unsigned char before) {
+  auto crs = static_cast<std::uint64_t>(std::count(bytes, bytes + count, kCr));
+  if (adds_crs)
+    crs += platform::CountUnguarded<Lf, Cr>(bytes, bytes + count, before);
+  return crs;
+}
+
+}  // namespace
+
 std::uint64_t TextReader::Line() const {
-  return CrsBefore + static_cast<std::uint64_t>(std::count(Buffer, Buffer + Position, kCr)) + 1;
+  return CrsBefore + CrsIn(Buffer, Position, AddsCrs, LastOfLastBuffer) + AddedCrRead + 1;
+}
+
+bool TextReader::AtAddedCr() const {
+  return AddsCrs && !AddedCrRead && Buffer[Position] == kLf && ByteBefore(Position) != kCr;
 }
 
 bool TextIo::CanRead(TextReader& file) {
@@ -115,39 +136,89 @@ bool TextIo::Fill(TextReader& file) {
   // it; like the physical end, it ends the operation there.
   if (IoStatus != 0)
     return false;
+  // The buffer is done with before the read, so that a read that fails
+  // leaves nothing of it to be counted again.
   if (file.CountsLines)
-    file.CrsBefore +=
-        static_cast<std::uint64_t>(std::count(file.Buffer, file.Buffer + file.Filled, kCr));
+    file.CrsBefore += CrsIn(file.Buffer, file.Filled, file.AddsCrs, file.LastOfLastBuffer);
+  if (file.Filled > 0)
+    file.LastOfLastBuffer = file.Buffer[file.Filled - 1];
+  file.Position = file.Filled = 0;
   std::size_t got = 0;
   if (int code = FileSystem.Read(file.Handle, file.Buffer, sizeof file.Buffer, got); code != 0) {
     Fail(code);
     return false;
   }
-  file.Position = 0;
   file.Filled = got;
   return got != 0;
 }
 
 int TextIo::Peek(TextReader& file) {
-  return Fill(file) ? file.Buffer[file.Position] : -1;
+  if (!Fill(file))
+    return -1;
+  return file.AtAddedCr() ? kCr : file.Buffer[file.Position];
 }
 
+void TextIo::Consume(TextReader& file) {
+  if (file.AtAddedCr()) {
+    file.AddedCrRead = true;
+    return;
+  }
+  ++file.Position;
+  file.AddedCrRead = false;
+}
+
+const unsigned char* TextIo::EndAtAddedCr(const TextReader& file, const unsigned char* stop) const {
+  if (!file.AddsCrs)
+    return stop;
+  // An LF whose added CR is read already is passed like any other.
+  const unsigned char before = file.AddedCrRead ? kCr : file.ByteBefore(file.Position);
+  return platform::FindUnguarded<Lf, Cr>(file.Buffer + file.Position, stop, before);
+}
+
+// The rule's CRs stop a run of bytes of a set without CR where they stand,
+// the LF after them stops it when the set holds no LF either, and a set
+// that holds LF but no CR runs up to the first LF that the rule makes CR LF.
 template <typename Set>
 std::size_t TextIo::Pass(TextReader& file, std::size_t max_count, unsigned char* into) {
+  static_assert(!Set::Has(kCr), "a count of the bytes passed would leave out the rule's CRs");
   std::size_t passed = 0;
   while (passed < max_count && Fill(file)) {
     const unsigned char* from = file.Buffer + file.Position;
     const unsigned char* limit = from + std::min(file.Filled - file.Position, max_count - passed);
     const unsigned char* stop = platform::SkipBytesOf<Set>(from, limit);
+    if constexpr (Set::Has(kLf))
+      stop = EndAtAddedCr(file, stop);
     const auto count = static_cast<std::size_t>(stop - from);
     if (into != nullptr)
       std::memcpy(into + passed, from, count);
     passed += count;
     file.Position += count;
+    if (count > 0)
+      file.AddedCrRead = false;
     if (stop != limit)
       break;
   }
   return passed;
+}
+
+// A set that holds both CR and LF passes an LF that reads as CR LF as it
+// passes a CR LF: the rule changes nothing in its runs, which are not
+// looked at for it.
+template <typename Set>
+void TextIo::Skip(TextReader& file) {
+  static_assert(Set::Has(kLf) || !Set::Has(kCr), "a CR without the LF after it would be passed");
+  while (Fill(file)) {
+    const unsigned char* from = file.Buffer + file.Position;
+    const unsigned char* end = file.Buffer + file.Filled;
+    const unsigned char* stop = platform::SkipBytesOf<Set>(from, end);
+    if constexpr (Set::Has(kLf) && !Set::Has(kCr))
+      stop = EndAtAddedCr(file, stop);
+    if (stop != from)
+      file.AddedCrRead = false;
+    file.Position = static_cast<std::size_t>(stop - file.Buffer);
+    if (stop != end)
+      return;
+  }
 }
 
 void TextIo::OpenForReading(TextReader& file, std::string_view name) {
@@ -163,7 +234,10 @@ void TextIo::OpenForReading(TextReader& file, std::string_view name) {
   }
   file.Open = true;
   file.Handle = handle;
+  file.AddsCrs = FileSystem.LineEndRule() == platform::LineEnds::kDos;
+  file.AddedCrRead = false;
   file.Position = file.Filled = 0;
+  file.LastOfLastBuffer = 0;
   file.CrsBefore = 0;
 }
 
@@ -178,9 +252,13 @@ void TextIo::CloseFile(TextReader& file) {
 }
 
 unsigned char TextIo::ReadChar(TextReader& file) {
-  if (!CanRead(file) || !Fill(file))
+  if (!CanRead(file))
     return kCtrlZ;
-  return file.Buffer[file.Position++];
+  const int byte = Peek(file);
+  if (byte < 0)
+    return kCtrlZ;
+  Consume(file);
+  return static_cast<unsigned char>(byte);
 }
 
 std::string TextIo::ReadString(TextReader& file, std::size_t max_count) {
@@ -194,18 +272,18 @@ std::string TextIo::ReadString(TextReader& file, std::size_t max_count) {
 void TextIo::SkipLine(TextReader& file) {
   if (!CanRead(file))
     return;
-  Pass<LineByte>(file, std::numeric_limits<std::size_t>::max(), nullptr);
+  Skip<LineByte>(file);
   if (Peek(file) != kCr)
     return;
-  ++file.Position;
+  Consume(file);
   if (Peek(file) == kLf)
-    ++file.Position;
+    Consume(file);
 }
 
 std::int32_t TextIo::ReadInteger(TextReader& file, std::string* token_text) {
   if (!CanRead(file))
     return 0;
-  Pass<Blank>(file, std::numeric_limits<std::size_t>::max(), nullptr);
+  Skip<Blank>(file);
   unsigned char token[kMaxTokenLength];
   const std::size_t length = Pass<TokenByte>(file, kMaxTokenLength, token);
   if (token_text != nullptr)
@@ -245,7 +323,7 @@ std::size_t TextIo::ReadLetters(TextReader& file, unsigned char* letters, std::s
 
 void TextIo::SkipWhiteSpace(TextReader& file) {
   if (CanRead(file))
-    Pass<WhiteSpace>(file, std::numeric_limits<std::size_t>::max(), nullptr);
+    Skip<WhiteSpace>(file);
 }
 
 std::uint16_t TextIo::TakeIoStatus() {

@@ -29,13 +29,26 @@ class TextReader {
  private:
   friend class TextIo;
 
+  // Under the CR LF rule, whether the byte at Position is an LF that reads
+  // as CR LF and whose CR has not been read yet.
+  bool AtAddedCr() const;
+  // The byte before the one at `at` in the file as it is.
+  unsigned char ByteBefore(std::size_t at) const {
+    return at > 0 ? Buffer[at - 1] : LastOfLastBuffer;
+  }
+
   std::string Name;
   bool Open = false;
   platform::Files::Handle Handle = -1;
+  // Every LF that follows no CR reads as CR LF: the rule's CR is read at
+  // the LF's Position, with AddedCrRead set once it has been.
+  bool AddsCrs = false;
+  bool AddedCrRead = false;
   std::size_t Position = 0;  // of the next unread byte within Buffer
   std::size_t Filled = 0;
+  unsigned char LastOfLastBuffer = 0;
   bool CountsLines = false;
-  std::uint64_t CrsBefore = 0;  // in the buffers read before this one
+  std::uint64_t CrsBefore = 0;  // in the buffers read before this one, the rule's too
   unsigned char Buffer[platform::kReadBufferSize];
 };
 
@@ -95,10 +108,18 @@ class TextIo {
   bool Fill(TextReader& file);
   // The next byte without consuming it, or -1 where Fill gives false.
   int Peek(TextReader& file);
+  // Consumes the byte that Peek has just shown.
+  void Consume(TextReader& file);
   // Moves past the bytes of `Set` that follow, at most `max_count`, copying
-  // them to `into` unless it is null; gives how many.
+  // them to `into` unless it is null; gives how many. `Set` holds no CR.
   template <typename Set>
   std::size_t Pass(TextReader& file, std::size_t max_count, unsigned char* into);
+  // Moves past all the bytes of `Set` that follow.
+  template <typename Set>
+  void Skip(TextReader& file);
+  // Where a run of bytes of a set that holds LF but no CR, from Position
+  // to `stop`, ends: at the first LF that the rule makes CR LF.
+  const unsigned char* EndAtAddedCr(const TextReader& file, const unsigned char* stop) const;
   void Fail(int code);
 
   platform::Files& FileSystem;

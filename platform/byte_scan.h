@@ -23,7 +23,7 @@ namespace platform {
 // The bytes from kLow to kHigh.
 template <unsigned char kLow, unsigned char kHigh>
 struct ByteRange {
-  static bool Has(unsigned char c) {
+  static constexpr bool Has(unsigned char c) {
     return static_cast<unsigned char>(c - kLow) <= static_cast<unsigned char>(kHigh - kLow);
   }
 #if PLATFORM_VECTOR_SCAN
@@ -45,7 +45,7 @@ using OneByte = ByteRange<kByte, kByte>;
 // The bytes of any of the sets.
 template <typename... Sets>
 struct AnyOf {
-  static bool Has(unsigned char c) { return (Sets::Has(c) || ...); }
+  static constexpr bool Has(unsigned char c) { return (Sets::Has(c) || ...); }
 #if PLATFORM_VECTOR_SCAN
   static __m128i Lanes(__m128i v) {
     __m128i lanes = _mm_setzero_si128();
@@ -58,7 +58,7 @@ struct AnyOf {
 // The bytes of `Set` that are not in `Excluded`.
 template <typename Set, typename Excluded>
 struct Except {
-  static bool Has(unsigned char c) { return Set::Has(c) && !Excluded::Has(c); }
+  static constexpr bool Has(unsigned char c) { return Set::Has(c) && !Excluded::Has(c); }
 #if PLATFORM_VECTOR_SCAN
   static __m128i Lanes(__m128i v) {
     return _mm_andnot_si128(Excluded::Lanes(v), Set::Lanes(v));

@@ -19,8 +19,8 @@ inline constexpr int kNotRegularFile = -1;
 std::string DescribeError(int error);
 
 // A checker's fixed file names ("match.in", "MATCH.OUT", ...) served from the
-// files a judge names: each from a path or from standard input, with the
-// line-end rule applied as the checker reads. Only the C++ standard library
+// files a judge names: each from a path or from standard input, under the
+// line-end rule it is given. Only the C++ standard library
 // is used, so that this compiles for any judge's system.
 //
 // The sources are opened up front by Serve, so that a file the judge failed
@@ -41,6 +41,7 @@ class FileView final : public Files {
   int Open(std::string_view name, Handle& handle) override;
   int Read(Handle handle, unsigned char* buffer, std::size_t capacity, std::size_t& got) override;
   int Close(Handle handle) override;
+  LineEnds LineEndRule() const override { return line_ends_; }
 
   // The first read of a served file that failed: the judge's file, not the
   // checker, is then at fault.
@@ -57,13 +58,7 @@ class FileView final : public Files {
     std::FILE* stream;
     bool owned;  // standard input is left open
     bool handed_out = false;
-    std::optional<unsigned char> pending{};  // a converted byte that did not fit
-    DosLineEnds dos{};
-    std::vector<unsigned char> held{};  // raw bytes read but not yet converted
   };
-
-  int ReadRaw(Source& source, unsigned char* buffer, std::size_t capacity, std::size_t& got);
-  int ReadDos(Source& source, unsigned char* buffer, std::size_t capacity, std::size_t& got);
 
   LineEnds line_ends_;
   std::vector<Source> sources_;

@@ -24,12 +24,6 @@ int RunCover(platform::Files& files, platform::Output& report) {
 
 }  // namespace
 
-const TaskRules kCoverTask = {.checker = "coverchk",
-                              .name = "cover",
-                              .input = "lazy.in",
-                              .output = "lazy.out",
-                              .reads_crs = false,
-                              .run = RunCover,
-                              .exits = kCoverExits};
+const TaskRules kCoverTask = {"coverchk", "cover", "lazy.in", "lazy.out", RunCover, kCoverExits};
 
 }  // namespace judgeadapt

@@ -43,12 +43,6 @@ int RunMatch(platform::Files& files, platform::Output& report) {
 
 }  // namespace
 
-const TaskRules kMatchTask = {.checker = "matchchk",
-                              .name = "match",
-                              .input = "match.in",
-                              .output = "MATCH.OUT",
-                              .reads_crs = true,
-                              .run = RunMatch,
-                              .exits = kMatchExits};
+const TaskRules kMatchTask = {"matchchk", "match", "match.in", "MATCH.OUT", RunMatch, kMatchExits};
 
 }  // namespace judgeadapt

@@ -1,46 +1,29 @@
-// The stream converters and the report collector, in process: a line end
-// split across two pieces must come out as if it came in one.
+// The report's line-end converter and the report collector, in process: a
+// line end split across two pieces must come out as if it came in one.
 #include "platform/line_ends.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 #include "judgeadapt/report.h"
-#include "tests/reference/line_ends.h"
 
 namespace judgeadapt {
 namespace {
 
 struct Conversion {
   std::string in;
-  std::string dos;
   std::string unix;
 };
 
 const Conversion kConversions[] = {
-    {"a\nb\r\nc\rd\n\n", "a\r\nb\r\nc\rd\r\n\r\n", "a\nb\nc\rd\n\n"},
-    {"\r\r\n\n\r", "\r\r\n\r\n\r", "\r\n\n\r"},
-    {"\r\n\r\n", "\r\n\r\n", "\n\n"},
-    {"x", "x", "x"},
-    // A CR that closes one sixteen-byte lane guards the LF that opens the
-    // next.
-    {"123456789abcdef\r\n89abcde\n\n", "123456789abcdef\r\n89abcde\r\n\r\n",
-     "123456789abcdef\n89abcde\n\n"},
-    {"\n234567\r\r\n34567\n", "\r\n234567\r\r\n34567\r\n", "\n234567\r\n34567\n"},
+    {"a\nb\r\nc\rd\n\n", "a\nb\nc\rd\n\n"},
+    {"\r\r\n\n\r", "\r\n\n\r"},
+    {"\r\n\r\n", "\n\n"},
+    {"x", "x"},
+    {"123456789abcdef\r\n89abcde\n\n", "123456789abcdef\n89abcde\n\n"},
+    {"\n234567\r\r\n34567\n", "\n234567\r\n34567\n"},
 };
-
-std::string ToDos(const std::string& in, std::size_t split) {
-  platform::DosLineEnds converter;
-  std::string first = in.substr(0, split), second = in.substr(split);
-  for (std::string* piece : {&first, &second}) {
-    std::size_t count = piece->size();
-    piece->resize(2 * count);
-    piece->resize(converter.ConvertInPlace(reinterpret_cast<unsigned char*>(piece->data()), count));
-  }
-  return first + second;
-}
 
 std::string ToUnix(const std::string& in, std::size_t split) {
   platform::UnixLineEnds converter;
@@ -54,7 +37,6 @@ std::string ToUnix(const std::string& in, std::size_t split) {
 TEST(JudgeadaptLineEndsUnit, EverySplitGivesTheWholeConversion) {
   for (const Conversion& c : kConversions) {
     for (std::size_t split = 0; split <= c.in.size(); ++split) {
-      EXPECT_EQ(ToDos(c.in, split), c.dos) << ::testing::PrintToString(c.in) << " at " << split;
       EXPECT_EQ(ToUnix(c.in, split), c.unix) << ::testing::PrintToString(c.in) << " at " << split;
     }
   }
@@ -65,20 +47,6 @@ std::string LastLine(const std::string& raw) {
   report.Append(raw);
   report.Finish();
   return std::string(report.last_line());
-}
-
-// Words of every mix of CR, LF and other bytes, split anywhere.
-TEST(JudgeadaptLineEndsUnit, AgreesWithTheRuleByteByByte) {
-  std::mt19937 random(5);
-  const char kBytes[] = {'\r', '\n', 'a', '\n'};
-  for (int round = 0; round < 2000; ++round) {
-    std::string in(random() % 40, ' ');
-    for (char& c : in)
-      c = kBytes[random() % 4];
-    const std::string expected = reference::DosByBytes(in);
-    for (std::size_t split = 0; split <= in.size(); split += 1 + random() % 9)
-      ASSERT_EQ(ToDos(in, split), expected) << ::testing::PrintToString(in) << " at " << split;
-  }
 }
 
 TEST(JudgeadaptLineEndsUnit, LastLineOfAReport) {

@@ -35,6 +35,7 @@ std::string ByteRun(std::mt19937& random, std::size_t length) {
       "0",                                      // zeros
       "+-$0123456789ABCDEFabcdef",              // numbers
       "\r\n",                                   // line ends
+      "\n",                                     // line ends as Linux writes them
       "\r",                                     // CRs
       "\x1a",                                   // Ctrl-Z
   };
@@ -101,12 +102,27 @@ TEST(TextIoProperty, RandomFilesReadAsOneByteAtATime) {
   }
 }
 
+// Under the CR LF rule the buffered reads apply it, the reference reads
+// the file with it applied.
+TEST(TextIoProperty, UnderTheCrLfRuleFilesReadAsWithTheRuleApplied) {
+  std::mt19937 random(20261225);
+  for (int round = 0; round < 20000; ++round) {
+    TextIoCase c = RandomCase(random, 1 + random() % 30, 1 + random() % 300);
+    c.dos = true;
+    const std::optional<std::string> difference = CompareTextIo(c);
+    ASSERT_FALSE(difference) << "round " << round << ": " << *difference;
+  }
+}
+
 // Long runs that end at the buffer's boundary, a byte before or after it,
-// read at the full capacity: every operation that passes a run meets it.
+// read at the full capacity: every operation that passes a run meets it,
+// and under the CR LF rule a CR at the end of one buffer guards the LF
+// that opens the next.
 TEST(TextIoProperty, RunsEndingAtTheBufferBoundary) {
   std::mt19937 random(7);
   for (int round = 0; round < 150; ++round) {
     TextIoCase c;
+    c.dos = round % 2 == 1;
     while (c.bytes.size() < 2 * platform::kReadBufferSize + 2) {
       const std::size_t to_boundary =
           platform::kReadBufferSize - c.bytes.size() % platform::kReadBufferSize;

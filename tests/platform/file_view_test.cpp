@@ -1,16 +1,14 @@
-// The file view a judge's files reach a checker through: the line-end rule
-// applied as read, whatever size the checker's reads have, and the files
-// that must be refused before a checker could hang on them.
+// The file view a judge's files reach a checker through: the bytes as they
+// are, whatever size the checker's reads have, and the files that must be
+// refused before a checker could hang on them.
 #include "platform/file_view.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <random>
 #include <string>
 
-#include "tests/reference/line_ends.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -18,19 +16,8 @@ namespace {
 using platform::FileView;
 using platform::LineEnds;
 
-struct Conversion {
-  std::string raw;
-  std::string dos;
-};
-
-const Conversion kConversions[] = {
-    {"2\nAB\r\nC\rD\n\n", "2\r\nAB\r\nC\rD\r\n\r\n"},
-    {"\r\r\n\n\r", "\r\r\n\r\n\r"},
-    {"\n", "\r\n"},
-    {"\n\n\n\n\n\n\n\n\n", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
-    {"x\x1a\r", "x\x1a\r"},
-    {"", ""},
-};
+// Files whose line ends the CR LF rule would change, and one it would not.
+const std::string kFiles[] = {"2\nAB\r\nC\rD\n\n", "\r\r\n\n\r", "\n", "x\x1a\r", ""};
 
 // Everything the view gives for `name`, in reads of `capacity` bytes.
 std::string ReadAll(FileView& view, const char* name, std::size_t capacity) {
@@ -50,40 +37,22 @@ std::string ReadAll(FileView& view, const char* name, std::size_t capacity) {
   return bytes;
 }
 
-TEST(FileView, DosLineEndsWhateverTheReadSize) {
+// The view names its rule and gives the bytes as they are: the reader
+// that CRs matter to applies the rule.
+TEST(FileView, GivesTheBytesAsTheyAreWhateverTheRuleAndTheReadSize) {
   testing_support::TempDir dir;
-  for (const Conversion& c : kConversions) {
-    std::string path = dir.Write("in", c.raw);
-    for (std::size_t capacity = 1; capacity <= 2 * c.raw.size() + 3; ++capacity) {
-      FileView dos(LineEnds::kDos);
-      ASSERT_EQ(dos.Serve("match.in", path), 0);
-      EXPECT_EQ(ReadAll(dos, "match.in", capacity), c.dos)
-          << testing::PrintToString(c.raw) << " in reads of " << capacity;
-      FileView keep(LineEnds::kKeep);
-      ASSERT_EQ(keep.Serve("match.in", path), 0);
-      EXPECT_EQ(ReadAll(keep, "match.in", capacity), c.raw)
-          << testing::PrintToString(c.raw) << " in reads of " << capacity;
+  for (const std::string& raw : kFiles) {
+    std::string path = dir.Write("in", raw);
+    for (LineEnds rule : {LineEnds::kDos, LineEnds::kKeep}) {
+      for (std::size_t capacity = 1; capacity <= raw.size() + 2; ++capacity) {
+        FileView view(rule);
+        EXPECT_EQ(view.LineEndRule(), rule);
+        ASSERT_EQ(view.Serve("match.in", path), 0);
+        EXPECT_EQ(ReadAll(view, "match.in", capacity), raw)
+            << testing::PrintToString(raw) << " in reads of " << capacity;
+      }
     }
     std::filesystem::remove(path);
-  }
-}
-
-// Past the first buffer: reads that fill up hold back what their LFs push
-// past the end, and give it out first next time.
-TEST(FileView, DosLineEndsOverManyFullReads) {
-  std::mt19937 random(11);
-  const char kBytes[] = {'\n', '\r', 'a', '\n', 'b'};
-  std::string raw(3 * platform::kReadBufferSize + 77, ' ');
-  for (char& c : raw)
-    c = kBytes[random() % 5];
-  raw += std::string(platform::kReadBufferSize, '\n');
-  const std::string dos = reference::DosByBytes(raw);
-  testing_support::TempDir dir;
-  const std::string path = dir.Write("in", raw);
-  for (std::size_t capacity : {platform::kReadBufferSize, std::size_t{4096}, std::size_t{3}}) {
-    FileView view(LineEnds::kDos);
-    ASSERT_EQ(view.Serve("match.in", path), 0);
-    EXPECT_TRUE(ReadAll(view, "match.in", capacity) == dos) << "reads of " << capacity;
   }
 }
 

@@ -1,9 +1,12 @@
 #include "tests/reference/text_io_comparison.h"
 
+#include <algorithm>
+
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
 #include "tests/reference/byte_text_io.h"
 #include "tests/reference/cut_files.h"
+#include "tests/reference/line_ends.h"
 #include "tests/reference/memory_platform.h"
 
 namespace reference {
@@ -50,6 +53,20 @@ std::string Step(Io& io, File& file, const TextIoOp& op) {
   return "?";
 }
 
+// The case as the reference reads it: under the rule, the bytes with the
+// rule applied and the failing read where the byte it failed at went.
+TextIoCase AsRead(const TextIoCase& c) {
+  if (!c.dos)
+    return c;
+  TextIoCase read = c;
+  read.bytes = DosByBytes(c.bytes);
+  if (c.fail_at)
+    read.fail_at = DosByBytes(c.bytes.substr(0, std::min(*c.fail_at, c.bytes.size()))).size() +
+                   (*c.fail_at > c.bytes.size() ? *c.fail_at - c.bytes.size() : 0);
+  read.dos = false;
+  return read;
+}
+
 template <typename Io, typename File>
 struct Side {
   Side(const TextIoCase& c, bool cut)
@@ -57,6 +74,8 @@ struct Side {
         cut_files(memory, cut ? c.cuts : std::vector<std::size_t>{}),
         io(cut_files, output) {
     memory.Add("f", c.bytes, c.fail_at);
+    if (c.dos)
+      memory.SetLineEndRule(platform::LineEnds::kDos);
     io.OpenForReading(file, "f");
   }
   MemoryFiles memory;
@@ -70,7 +89,7 @@ struct Side {
 
 std::optional<std::string> CompareTextIo(const TextIoCase& c) {
   Side<matchchk::TextIo, matchchk::TextReader> buffered(c, true);
-  Side<ByteTextIo, ByteTextFile> bytes(c, false);
+  Side<ByteTextIo, ByteTextFile> bytes(AsRead(c), false);
   for (std::size_t k = 0; k < c.script.size(); ++k) {
     const std::string got = Step(buffered.io, buffered.file, c.script[k]);
     const std::string want = Step(bytes.io, bytes.file, c.script[k]);

@@ -27,6 +27,9 @@ struct TextIoCase {
   std::optional<std::size_t> fail_at;
   std::optional<std::size_t> output_fails_from;
   std::vector<TextIoOp> script;
+  // Read under the CR LF rule: the buffered side reads the bytes as they
+  // are and applies it, the reference reads them with the rule applied.
+  bool dos = false;
 };
 
 // Runs the case through both and gives the first difference, or nothing.
