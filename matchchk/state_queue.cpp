@@ -1,18 +1,30 @@
 #include "matchchk/state_queue.h"
 
 #include <bit>
-#include <cstring>
 
 namespace matchchk {
 
 void StateQueue::Reset() {
-  std::memset(Buckets, 0, sizeof Buckets);
+  // A bucket not filled holds nothing; a filled one, just the words its
+  // summary names.
+  for (std::uint64_t filled = Filled; filled != 0; filled &= filled - 1) {
+    Bucket& b = Buckets[std::countr_zero(filled)];
+    for (int s = 0; s < kSummaryWords; ++s) {
+      for (std::uint64_t words = b.Summary[s]; words != 0; words &= words - 1)
+        b.Words[s * kWordBits + std::countr_zero(words)] = 0;
+      b.Summary[s] = 0;
+    }
+  }
   Filled = 0;
   Base = 0;
 }
 
 void StateQueue::Set(int bucket, int state) {
   Bucket& b = Buckets[bucket];
+  if ((Cleared & Bit(bucket)) == 0) {
+    b = Bucket{};
+    Cleared |= Bit(bucket);
+  }
   const int word = state / kWordBits;
   b.Words[word] |= Bit(state);
   b.Summary[word / kWordBits] |= Bit(word);

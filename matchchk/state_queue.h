@@ -15,10 +15,12 @@ namespace matchchk {
 // of the last one taken and 51 buckets, reused in turn, hold them all. Each
 // bucket is a two-level bit set over the 10200 states, so the lowest index
 // of a Dist is found with a few bit scans. The storage is fixed and lives
-// outside the checker's heap.
+// outside the checker's heap; a bucket's is cleared when it is first used,
+// so that a small search touches little of its 66 KB.
 class StateQueue {
  public:
   // Empties the queue; the next Dist taken may be anything from 0 on.
+  // A queue starts empty.
   void Reset();
   // Queues `state` at `dist`. `dist` lies within kMaxStringLength of every
   // Dist queued or taken since the last one taken.
@@ -48,8 +50,9 @@ class StateQueue {
   static int Lowest(const Bucket& bucket);
 
   Bucket Buckets[kBuckets];
-  std::uint64_t Filled = 0;  // bit b: bucket b is not empty
-  std::int32_t Base = 0;     // no queued Dist is below it
+  std::uint64_t Filled = 0;   // bit b: bucket b is not empty
+  std::uint64_t Cleared = 0;  // bit b: bucket b holds just its states; else it is unused
+  std::int32_t Base = 0;      // no queued Dist is below it
 };
 
 }  // namespace matchchk

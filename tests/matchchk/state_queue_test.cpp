@@ -100,6 +100,24 @@ TEST(StateQueueTest, LoweredStateLeavesItsOldDist) {
   EXPECT_EQ(queue.TakeLeast(), -1);
 }
 
+// A reset in the middle of a search: states left in many buckets, one
+// word of a bucket emptied and another not, must all be gone.
+TEST(StateQueueTest, AResetEmptiesAQueueThatStillHoldsStates) {
+  queue.Reset();
+  for (int dist = 0; dist <= matchchk::kMaxStringLength; ++dist) {
+    queue.Insert(dist * 199, dist);
+    queue.Insert(dist * 199 + 64, dist);
+  }
+  EXPECT_EQ(queue.TakeLeast(), 0);
+  queue.Reset();
+  EXPECT_EQ(queue.TakeLeast(), -1);
+  queue.Insert(5000, 3);
+  queue.Insert(64, 4);
+  EXPECT_EQ(queue.TakeLeast(), 5000);
+  EXPECT_EQ(queue.TakeLeast(), 64);
+  EXPECT_EQ(queue.TakeLeast(), -1);
+}
+
 TEST(StateQueueTest, AgreesWithAnOrderedSetOverLongRuns) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> state_of(0, matchchk::kStates - 1);
