@@ -100,7 +100,9 @@ class TextModeFile {
   std::size_t Size = 0;
   const bool CountsLines;
   std::uint64_t LfsBefore = 0;  // in the buffers read before this one
-  std::array<unsigned char, platform::kReadBufferSize> Buffer;
+  // On a cache line: a read into a buffer that starts elsewhere copies
+  // measurably slower.
+  alignas(64) std::array<unsigned char, platform::kReadBufferSize> Buffer;
 };
 
 bool TextModeFile::Fill() {

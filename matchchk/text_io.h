@@ -49,7 +49,9 @@ class TextReader {
   unsigned char LastOfLastBuffer = 0;
   bool CountsLines = false;
   std::uint64_t CrsBefore = 0;  // in the buffers read before this one, the rule's too
-  unsigned char Buffer[platform::kReadBufferSize];
+  // On a cache line: a read into a buffer that starts elsewhere copies
+  // measurably slower.
+  alignas(64) unsigned char Buffer[platform::kReadBufferSize];
 };
 
 struct IntegerText {
