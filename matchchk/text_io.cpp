@@ -167,17 +167,23 @@ void TextIo::Consume(TextReader& file) {
   file.AddedCrRead = false;
 }
 
-const unsigned char* TextIo::EndAtAddedCr(const TextReader& file, const unsigned char* stop) const {
-  if (!file.AddsCrs)
-    return stop;
-  // An LF whose added CR is read already is passed like any other.
-  const unsigned char before = file.AddedCrRead ? kCr : file.ByteBefore(file.Position);
-  return platform::FindUnguarded<Lf, Cr>(file.Buffer + file.Position, stop, before);
+// Under the rule, a run of a set that holds LF but no CR ends at an LF, at
+// the CR the rule puts before it: no LF inside the run follows a CR, since
+// none is in it. Only an LF that opens the run may follow one, and is
+// passed. Runs of other sets end where they end without the rule.
+template <typename Set>
+const unsigned char* TextIo::RunEnd(const TextReader& file, const unsigned char* limit) const {
+  const unsigned char* from = file.Buffer + file.Position;
+  if constexpr (Set::Has(kLf) && !Set::Has(kCr)) {
+    if (file.AddsCrs) {
+      const bool guarded = from != limit && *from == kLf &&
+                           (file.AddedCrRead || file.ByteBefore(file.Position) == kCr);
+      return platform::SkipBytesOf<platform::Except<Set, Lf>>(from + guarded, limit);
+    }
+  }
+  return platform::SkipBytesOf<Set>(from, limit);
 }
 
-// The rule's CRs stop a run of bytes of a set without CR where they stand,
-// the LF after them stops it when the set holds no LF either, and a set
-// that holds LF but no CR runs up to the first LF that the rule makes CR LF.
 template <typename Set>
 std::size_t TextIo::Pass(TextReader& file, std::size_t max_count, unsigned char* into) {
   static_assert(!Set::Has(kCr), "a count of the bytes passed would leave out the rule's CRs");
@@ -185,9 +191,7 @@ std::size_t TextIo::Pass(TextReader& file, std::size_t max_count, unsigned char*
   while (passed < max_count && Fill(file)) {
     const unsigned char* from = file.Buffer + file.Position;
     const unsigned char* limit = from + std::min(file.Filled - file.Position, max_count - passed);
-    const unsigned char* stop = platform::SkipBytesOf<Set>(from, limit);
-    if constexpr (Set::Has(kLf))
-      stop = EndAtAddedCr(file, stop);
+    const unsigned char* stop = RunEnd<Set>(file, limit);
     const auto count = static_cast<std::size_t>(stop - from);
     if (into != nullptr)
       std::memcpy(into + passed, from, count);
@@ -210,9 +214,7 @@ void TextIo::Skip(TextReader& file) {
   while (Fill(file)) {
     const unsigned char* from = file.Buffer + file.Position;
     const unsigned char* end = file.Buffer + file.Filled;
-    const unsigned char* stop = platform::SkipBytesOf<Set>(from, end);
-    if constexpr (Set::Has(kLf) && !Set::Has(kCr))
-      stop = EndAtAddedCr(file, stop);
+    const unsigned char* stop = RunEnd<Set>(file, end);
     if (stop != from)
       file.AddedCrRead = false;
     file.Position = static_cast<std::size_t>(stop - file.Buffer);

@@ -119,9 +119,10 @@ class TextIo {
   // Moves past all the bytes of `Set` that follow.
   template <typename Set>
   void Skip(TextReader& file);
-  // Where a run of bytes of a set that holds LF but no CR, from Position
-  // to `stop`, ends: at the first LF that the rule makes CR LF.
-  const unsigned char* EndAtAddedCr(const TextReader& file, const unsigned char* stop) const;
+  // Where the run of bytes of `Set` from Position on ends, at `limit` at the
+  // latest.
+  template <typename Set>
+  const unsigned char* RunEnd(const TextReader& file, const unsigned char* limit) const;
   void Fail(int code);
 
   platform::Files& FileSystem;

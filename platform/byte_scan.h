@@ -30,6 +30,8 @@ struct ByteRange {
   static __m128i Lanes(__m128i v) {
     if constexpr (kLow == kHigh)
       return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(kLow)));
+    if constexpr (kLow == 0 && kHigh == 255)
+      return _mm_set1_epi8(-1);
     const __m128i offset = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(kLow)));
     const __m128i width = _mm_set1_epi8(static_cast<char>(kHigh - kLow));
     // SSE2 compares bytes only as signed numbers; min(offset, width) is
@@ -96,34 +98,6 @@ __m128i UnguardedLanes(const unsigned char* at) {
   return _mm_andnot_si128(Guard::Lanes(previous), Set::Lanes(v));
 }
 #endif
-
-// The first byte of `Set` from `begin` on that follows no byte of `Guard`,
-// or `end`; `before` is the byte before `begin`.
-template <typename Set, typename Guard>
-const unsigned char* FindUnguarded(const unsigned char* begin, const unsigned char* end,
-                                   unsigned char before) {
-  if (begin == end)
-    return end;
-  if (Set::Has(*begin) && !Guard::Has(before))
-    return begin;
-  const unsigned char* p = begin + 1;
-#if PLATFORM_VECTOR_SCAN
-  // Four vectors are tested together, so that a run without one costs the
-  // compares alone; the loop below finds it in the round that has it.
-  for (; end - p >= 64; p += 64) {
-    const __m128i hits = _mm_or_si128(
-        _mm_or_si128(UnguardedLanes<Set, Guard>(p), UnguardedLanes<Set, Guard>(p + 16)),
-        _mm_or_si128(UnguardedLanes<Set, Guard>(p + 32), UnguardedLanes<Set, Guard>(p + 48)));
-    if (_mm_movemask_epi8(hits) != 0)
-      break;
-  }
-#endif
-  for (; p != end; ++p) {
-    if (Set::Has(*p) && !Guard::Has(p[-1]))
-      return p;
-  }
-  return end;
-}
 
 // How many bytes of `Set` from `begin` to `end` follow no byte of `Guard`;
 // `before` is the byte before `begin`.

@@ -21,6 +21,9 @@ void ForEverySet(Check check) {
   check.template operator()<matchchk::Blank>("matchchk::Blank");
   check.template operator()<matchchk::TokenByte>("matchchk::TokenByte");
   check.template operator()<matchchk::LineByte>("matchchk::LineByte");
+  // As the reader takes the LFs out of a line under the CR LF rule.
+  check.template operator()<platform::Except<matchchk::LineByte, platform::OneByte<'\n'>>>(
+      "matchchk::LineByte without LF");
   check.template operator()<matchchk::WhiteSpace>("matchchk::WhiteSpace");
   check.template operator()<coverchk::CarriageReturn>("coverchk::CarriageReturn");
   // As the reader's SkipText joins the CRs to a set.
@@ -89,8 +92,7 @@ using Lf = platform::OneByte<'\n'>;
 using Cr = platform::OneByte<'\r'>;
 
 // Runs of LFs, CRs and other bytes whose sizes cross the sixteen-byte
-// lanes, the four lanes a search tests at once and the 255 rounds between
-// a count's sums.
+// lanes and the 255 rounds between a count's sums.
 std::vector<std::vector<unsigned char>> MixedRuns() {
   std::mt19937 random(7);
   const unsigned char kBytes[] = {'\n', '\r', 'x', '\r', 'x', 'x'};
@@ -127,36 +129,6 @@ TEST(ByteScan, CountUnguardedCountsAsTheBytesDo) {
   const std::size_t counted =
       platform::CountUnguarded<Lf, Cr>(lfs.data(), lfs.data() + lfs.size(), 'x');
   EXPECT_EQ(counted, lfs.size());
-}
-
-// The first LF that follows no CR, against a search byte by byte; and a
-// single one at every place in a run of CR LF pairs, so that it falls into
-// each lane of each vector a search tests at once, and behind the last.
-TEST(ByteScan, FindUnguardedFindsTheFirstAsTheBytesDo) {
-  for (const std::vector<unsigned char>& run : MixedRuns()) {
-    for (unsigned char before : {'\r', 'x'}) {
-      std::size_t expected = 0;
-      while (expected < run.size() && !IsUnguardedLf(run, expected, before))
-        ++expected;
-      const unsigned char* found =
-          platform::FindUnguarded<Lf, Cr>(run.data(), run.data() + run.size(), before);
-      EXPECT_EQ(static_cast<std::size_t>(found - run.data()), expected)
-          << run.size() << " bytes after " << int{before};
-    }
-  }
-  constexpr std::size_t kPairs = 100;
-  for (std::size_t at = 0; at < 2 * kPairs; at += 2) {
-    std::vector<unsigned char> run;
-    for (std::size_t i = 0; i < kPairs; ++i)
-      run.insert(run.end(), {'\r', '\n'});
-    run[at] = 'x';
-    const unsigned char* found =
-        platform::FindUnguarded<Lf, Cr>(run.data(), run.data() + run.size(), 'x');
-    EXPECT_EQ(static_cast<std::size_t>(found - run.data()), at + 1) << "CR replaced at " << at;
-  }
-  const std::vector<unsigned char> pairs = {'\r', '\n', '\r', '\n'};
-  const unsigned char* none = platform::FindUnguarded<Lf, Cr>(pairs.data(), pairs.data() + 4, 'x');
-  EXPECT_EQ(none, pairs.data() + 4);
 }
 
 }  // namespace
