@@ -75,9 +75,20 @@ template <typename Set>
 const unsigned char* SkipBytesOf(const unsigned char* begin, const unsigned char* end) {
   const unsigned char* p = begin;
 #if PLATFORM_VECTOR_SCAN
+  // Long runs four vectors at a time, with one test for all four, so that
+  // they cost the compares and little else; the round that leaves the set
+  // is found below.
+  auto lanes = [](const unsigned char* at) {
+    return Set::Lanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+  };
+  for (; end - p >= 64; p += 64) {
+    const __m128i all = _mm_and_si128(_mm_and_si128(lanes(p), lanes(p + 16)),
+                                      _mm_and_si128(lanes(p + 32), lanes(p + 48)));
+    if (_mm_movemask_epi8(all) != 0xFFFF)
+      break;
+  }
   for (; end - p >= 16; p += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(Set::Lanes(v))) & 0xFFFFu;
+    const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(lanes(p))) & 0xFFFFu;
     if (outside != 0)
       return p + std::countr_zero(outside);
   }

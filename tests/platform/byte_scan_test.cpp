@@ -61,12 +61,12 @@ TEST(ByteScan, LanesHoldTheBytesThatHasHolds) {
 }
 #endif
 
-// The places where SkipBytesOf stops wrongly: in a run of 40 bytes of the
-// set, any one byte at any place, so that it falls into a vector or behind
-// the last one.
+// The places where SkipBytesOf stops wrongly: in a run of 150 bytes of the
+// set, any one byte at any place, so that it falls into each vector of a
+// round of four, into a vector after the rounds, or behind the last one.
 template <typename Set>
 std::string WrongStops() {
-  constexpr std::size_t kRun = 40;
+  constexpr std::size_t kRun = 150;
   int member = 0;
   while (!Set::Has(static_cast<unsigned char>(member)))
     ++member;
