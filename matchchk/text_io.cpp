@@ -170,7 +170,9 @@ void TextIo::Consume(TextReader& file) {
 // Under the rule, a run of a set that holds LF but no CR ends at an LF, at
 // the CR the rule puts before it: no LF inside the run follows a CR, since
 // none is in it. Only an LF that opens the run may follow one, and is
-// passed. Runs of other sets end where they end without the rule.
+// passed. The library's search finds the LF, faster than a scan for one
+// more byte; the scan then stops at it at the latest. Runs of other sets end
+// where they end without the rule.
 template <typename Set>
 const unsigned char* TextIo::RunEnd(const TextReader& file, const unsigned char* limit) const {
   const unsigned char* from = file.Buffer + file.Position;
@@ -178,7 +180,10 @@ const unsigned char* TextIo::RunEnd(const TextReader& file, const unsigned char*
     if (file.AddsCrs) {
       const bool guarded = from != limit && *from == kLf &&
                            (file.AddedCrRead || file.ByteBefore(file.Position) == kCr);
-      return platform::SkipBytesOf<platform::Except<Set, Lf>>(from + guarded, limit);
+      const unsigned char* after = from + guarded;
+      const void* lf = std::memchr(after, kLf, static_cast<std::size_t>(limit - after));
+      if (lf != nullptr)
+        limit = static_cast<const unsigned char*>(lf);
     }
   }
   return platform::SkipBytesOf<Set>(from, limit);
