@@ -34,9 +34,14 @@ class Search {
 
   // False when the index cannot take these collections.
   bool Initialise() {
-    for (int i = 0; i < kStates; ++i) {
-      Tables.Dist[i] = kUnreached;
-      Tables.Settled[i] = 0;
+    // Only the states of the strings there are: no step leads anywhere
+    // else, and a small task then touches little of the tables.
+    for (int side = 0; side <= 1; ++side) {
+      const int end = StateIndex(side, Collections[side]->Count + 1, 0);
+      for (int i = StateIndex(side, 1, 0); i < end; ++i) {
+        Tables.Dist[i] = kUnreached;
+        Tables.Settled[i] = 0;
+      }
     }
     if (!Index.Start(*Collections[0], *Collections[1]))
       return false;

@@ -32,11 +32,14 @@ std::string FirstDifference(const Outcome& literal, const Outcome& indexed) {
     return "events: literal " + std::to_string(literal.events.size()) + ", indexed " +
            std::to_string(indexed.events.size());
   }
-  for (int i = 0; i < matchchk::kStates; ++i) {
+  if (literal.dist.size() != indexed.dist.size())
+    return "tables of " + std::to_string(literal.dist.size()) + " against " +
+           std::to_string(indexed.dist.size()) + " states";
+  for (std::size_t i = 0; i < literal.dist.size(); ++i) {
     if (literal.dist[i] != indexed.dist[i] || literal.settled[i] != indexed.settled[i] ||
         !(literal.prev_state[i] == indexed.prev_state[i]) ||
         !(literal.prev_step[i] == indexed.prev_step[i])) {
-      return "tables at state index " + std::to_string(i);
+      return "tables at kept state " + std::to_string(i);
     }
   }
   if (literal.result != indexed.result || literal.optimum != indexed.optimum ||

@@ -32,9 +32,12 @@ class Recorder {
 };
 
 // Runs `solve(io, heap, optimum, representation1, representation2)` and
-// keeps what it leaves, the tables too once `tables` holds them.
+// keeps what it leaves, the tables too once `tables` holds them: at the
+// states of the strings of `first` and `second`, the only ones a search
+// sets.
 template <typename SolveFunction>
-Outcome Keep(SolveFunction solve, const matchchk::SearchTables& tables) {
+Outcome Keep(SolveFunction solve, const matchchk::SearchTables& tables,
+             const matchchk::Collection& first, const matchchk::Collection& second) {
   reference::MemoryFiles files;
   reference::MemoryOutput output;
   matchchk::TextIo io(files, output);
@@ -44,12 +47,15 @@ Outcome Keep(SolveFunction solve, const matchchk::SearchTables& tables) {
   Outcome outcome;
   outcome.result = solve(io, heap, outcome.optimum, representation1, representation2);
   outcome.report = output.text();
-  for (int i = 0; tables.Settled != nullptr && i < matchchk::kStates; ++i) {
-    outcome.dist.push_back(tables.Dist[i]);
-    outcome.settled.push_back(tables.Settled[i]);
-    const bool reached = tables.Dist[i] != matchchk::kUnreached;
-    outcome.prev_state.push_back(reached ? tables.GetPrevState(i) : matchchk::SearchState{});
-    outcome.prev_step.push_back(reached ? tables.GetPrevStep(i) : matchchk::SearchStep{});
+  for (int side = 0; side <= 1 && tables.Settled != nullptr; ++side) {
+    const int end = matchchk::StateIndex(side, (side == 0 ? first : second).Count + 1, 0);
+    for (int i = matchchk::StateIndex(side, 1, 0); i < end; ++i) {
+      outcome.dist.push_back(tables.Dist[i]);
+      outcome.settled.push_back(tables.Settled[i]);
+      const bool reached = tables.Dist[i] != matchchk::kUnreached;
+      outcome.prev_state.push_back(reached ? tables.GetPrevState(i) : matchchk::SearchState{});
+      outcome.prev_step.push_back(reached ? tables.GetPrevStep(i) : matchchk::SearchStep{});
+    }
   }
   outcome.representations_untouched =
       representation1.Count == kUntouchedCount && representation2.Count == kUntouchedCount &&
@@ -72,7 +78,7 @@ Outcome SolveObserved(IndexPolicy& index, matchchk::SearchTables& tables,
         return matchchk::SolveTaskWith(index, recorder, io, heap, first.get(), second.get(),
                                        optimum, representation1, representation2, tables);
       },
-      tables);
+      tables, first.get(), second.get());
   outcome.events = std::move(recorder.events);
   outcome.offered = recorder.offered;
   return outcome;
@@ -130,7 +136,7 @@ Outcome SolveUnobserved(const reference::OwnedCollection& first,
         return matchchk::SolveTask(io, heap, first.get(), second.get(), optimum, representation1,
                                    representation2);
       },
-      none);
+      none, first.get(), second.get());
 }
 
 Outcome SolveIndexed(const reference::OwnedCollection& first,
