@@ -2,8 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 namespace platform {
 namespace {
@@ -36,10 +34,7 @@ int FileView::Serve(std::string_view name, const std::optional<std::string>& pat
                               .owned = false});
     return 0;
   }
-  // A path that cannot be looked at is left to the open, which says why.
-  std::error_code status_error;
-  std::filesystem::file_status status = std::filesystem::status(*path, status_error);
-  if (!status_error && !std::filesystem::is_regular_file(status))
+  if (CheckRegularFile(*path) != 0)
     return kNotRegularFile;
   errno = 0;
   std::FILE* stream = std::fopen(path->c_str(), "rb");

@@ -9,11 +9,9 @@
 
 #include "platform/files.h"
 #include "platform/line_ends.h"
+#include "platform/regular_file.h"
 
 namespace platform {
-
-// The code an open gives for a path that leads to no regular file.
-inline constexpr int kNotRegularFile = -1;
 
 // What an error code from FileView means, in words.
 std::string DescribeError(int error);
