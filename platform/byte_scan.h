@@ -98,18 +98,6 @@ const unsigned char* SkipBytesOf(const unsigned char* begin, const unsigned char
   return p;
 }
 
-#if PLATFORM_VECTOR_SCAN
-// 0xFF in each lane of the sixteen bytes at `at` that holds a byte of `Set`
-// whose byte before, the same lane one byte further back, is no byte of
-// `Guard`.
-template <typename Set, typename Guard>
-__m128i UnguardedLanes(const unsigned char* at) {
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  const __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
-  return _mm_andnot_si128(Guard::Lanes(previous), Set::Lanes(v));
-}
-#endif
-
 // How many bytes of `Set` from `begin` to `end` follow no byte of `Guard`;
 // `before` is the byte before `begin`.
 template <typename Set, typename Guard>
@@ -120,16 +108,22 @@ std::size_t CountUnguarded(const unsigned char* begin, const unsigned char* end,
   std::size_t count = Set::Has(*begin) && !Guard::Has(before);
   const unsigned char* p = begin + 1;
 #if PLATFORM_VECTOR_SCAN
-  // A hit lane is 0xFF, so subtracting it counts one; the byte counters are
+  // Each lane's byte before it is the same lane one byte further back. A
+  // hit lane is 0xFF, so subtracting it counts one; the byte counters are
   // summed before any can pass 255. Two lanes of 16 a round keep two
   // counters apart, which the processor works on side by side.
   constexpr int kRoundsPerSum = 255;
+  auto hits = [](const unsigned char* at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i previous = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
+    return _mm_andnot_si128(Guard::Lanes(previous), Set::Lanes(v));
+  };
   while (end - p >= 32) {
     __m128i first = _mm_setzero_si128();
     __m128i second = _mm_setzero_si128();
     for (int round = 0; round < kRoundsPerSum && end - p >= 32; ++round, p += 32) {
-      first = _mm_sub_epi8(first, UnguardedLanes<Set, Guard>(p));
-      second = _mm_sub_epi8(second, UnguardedLanes<Set, Guard>(p + 16));
+      first = _mm_sub_epi8(first, hits(p));
+      second = _mm_sub_epi8(second, hits(p + 16));
     }
     const __m128i sums = _mm_add_epi64(_mm_sad_epu8(first, _mm_setzero_si128()),
                                        _mm_sad_epu8(second, _mm_setzero_si128()));
