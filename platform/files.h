@@ -25,8 +25,8 @@ class Files {
   virtual int Close(Handle handle) = 0;
   // The rule under which the files' line ends are read. The files give
   // their bytes as they are: a reader to which CRs matter applies the rule
-  // as it reads, since only it knows where a CR can change anything, and
-  // where a pass over every byte to find the LFs it applies to is needed.
+  // as it reads, since only it knows where a CR can change anything and so
+  // where an LF must be looked for.
   virtual LineEnds LineEndRule() const { return LineEnds::kKeep; }
 };
 
