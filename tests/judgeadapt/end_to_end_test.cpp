@@ -129,25 +129,39 @@ TEST_F(JudgeadaptTest, KeepPassesDosFilesToMatchchkAsTheyAre) {
   EXPECT_TRUE(result.message.ends_with("RESULT: Solution ACCPETED!\n")) << result.message;
 }
 
-// coverchk drops every CR it reads, so the CR LF rule is not applied to
-// its files; the verdict and message must still be those of the files with
-// the rule applied, wherever a bare LF or a CR stands.
-TEST_F(JudgeadaptTest, CoverReadsAsIfTheRuleWereApplied) {
-  const std::pair<std::string, std::string> kFiles[] = {
-      {kCoverInput, "2\n1\n2\n"},
-      {"2\r3\n1 0 1\n0 1 1", "2\n1\r\n2"},
-      {"2 3\n\n\r\n1 0 1\r0 1 1\n", "1\n\r1\n"},
-      {"2 3\n1 0 1\n0 1 1\n", "2\n1\r\r\n\n3"},
-      {"\r\n\n2 3 1 0 1 0 1 1\n\x1A"
-       "1",
-       "1\n2\x1A\n1"},
+// Under the CR LF rule the files are read where they are: matchchk's
+// reader applies the rule as it reads, coverchk drops every CR. The verdict
+// and message must be those of the files with the rule applied byte by byte
+// and kept, wherever a bare LF, a CR or a Ctrl-Z stands.
+TEST_F(JudgeadaptTest, FilesReadAsIfTheRuleWereApplied) {
+  struct Files {
+    const char* checker;
+    std::string input;
+    std::string output;
   };
-  for (const auto& [input, output] : kFiles) {
-    AdapterResult as_given = RunUnder(Protocol("kattis"), "coverchk", input, output);
-    AdapterResult converted = RunUnder(Protocol("kattis"), "coverchk", reference::DosByBytes(input),
-                                       reference::DosByBytes(output), {"--line-ends", "keep"});
-    EXPECT_EQ(as_given.exit_code, converted.exit_code) << ::testing::PrintToString(output);
-    EXPECT_EQ(as_given.message, converted.message) << ::testing::PrintToString(output);
+  const std::string long_line = std::string(55, 'A');
+  const Files kFiles[] = {
+      {"coverchk", kCoverInput, "2\n1\n2\n"},
+      {"coverchk", "2\r3\n1 0 1\n0 1 1", "2\n1\r\n2"},
+      {"coverchk", "2 3\n\n\r\n1 0 1\r0 1 1\n", "1\n\r1\n"},
+      {"coverchk", "2 3\n1 0 1\n0 1 1\n", "2\n1\r\r\n\n3"},
+      {"coverchk", "\r\n\n2 3 1 0 1 0 1 1\n\x1A" + std::string("1"), "1\n2\x1A\n1"},
+      {"matchchk", kMatchInput, "2\nA+A\nAA\n"},
+      {"matchchk", "2\r\nA\nAB\r\n2\r\nAA\r\nB\r\n", "2\r\nA+A\nAA\r\n"},
+      {"matchchk", "2\r\r\nA\r\nAB\n2\nAA\nB", "2\r\nA+A\nAA"},
+      {"matchchk", "\n\n\r\n2 strings\nA\nAB\n2\nAA\nB\n", "2\nA+A\nAA\n \t\n\r\n"},
+      {"matchchk", kMatchInput, "2\nA+\nA\nAA\n"},
+      {"matchchk", kMatchInput, "2\nA+A\nAA\x1A\nB"},
+      {"matchchk", "1\n" + long_line + "\nB\n1\n" + long_line + "\n", "55\nA\nA\n"},
+  };
+  for (const Files& f : kFiles) {
+    AdapterResult as_given = RunUnder(Protocol("kattis"), f.checker, f.input, f.output);
+    AdapterResult converted =
+        RunUnder(Protocol("kattis"), f.checker, reference::DosByBytes(f.input),
+                 reference::DosByBytes(f.output), {"--line-ends", "keep"});
+    const std::string shown = ::testing::PrintToString(f.input + "|" + f.output);
+    EXPECT_EQ(as_given.exit_code, converted.exit_code) << shown;
+    EXPECT_EQ(as_given.message, converted.message) << shown;
   }
 }
 
