@@ -7,6 +7,16 @@
 //
 // A build with CHECKERS_PORTABLE_SCAN defined takes the byte-at-a-time
 // path on SSE2 too, so that the path of every other processor is tested.
+//
+// Where the processor that runs the program has AVX2, the scans take 32
+// bytes at a time, with `WideLanes(v)` for a 32-byte `v`. Only those
+// functions are compiled for AVX2 (the target attribute), so the program
+// needs no -m flag and runs on any x86-64; the choice is the C runtime's
+// test of the processor, made once at start. GCC and clang on x86-64
+// only, and not on Windows: its stack is aligned to 16 bytes alone, and
+// GCC there may spill a 32-byte vector to it with an aligned store. A
+// build with CHECKERS_SSE2_SCAN defined keeps to 16 bytes, so that that
+// path is tested on AVX2 too.
 
 #include <bit>
 #include <cstddef>
@@ -16,6 +26,15 @@
 #include <emmintrin.h>
 #else
 #define PLATFORM_VECTOR_SCAN 0
+#endif
+
+#if PLATFORM_VECTOR_SCAN && defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32) && \
+    !defined(CHECKERS_SSE2_SCAN)
+#define PLATFORM_WIDE_SCAN 1
+#include <immintrin.h>
+#define PLATFORM_AVX2 __attribute__((target("avx2")))
+#else
+#define PLATFORM_WIDE_SCAN 0
 #endif
 
 namespace platform {
@@ -39,10 +58,54 @@ struct ByteRange {
     return _mm_cmpeq_epi8(_mm_min_epu8(offset, width), offset);
   }
 #endif
+#if PLATFORM_WIDE_SCAN
+  PLATFORM_AVX2 static __m256i WideLanes(__m256i v) {
+    if constexpr (kLow == kHigh)
+      return _mm256_cmpeq_epi8(v, _mm256_set1_epi8(static_cast<char>(kLow)));
+    if constexpr (kLow == 0 && kHigh == 255)
+      return _mm256_set1_epi8(-1);
+    const __m256i offset = _mm256_sub_epi8(v, _mm256_set1_epi8(static_cast<char>(kLow)));
+    const __m256i width = _mm256_set1_epi8(static_cast<char>(kHigh - kLow));
+    return _mm256_cmpeq_epi8(_mm256_min_epu8(offset, width), offset);
+  }
+#endif
 };
 
 template <unsigned char kByte>
 using OneByte = ByteRange<kByte, kByte>;
+
+#if PLATFORM_WIDE_SCAN
+// A set with at most one byte for each value of the low four bits, and
+// none from 0x80 on, is one lookup: the shuffle gives each lane the member
+// with the lane's low bits (0 for a byte from 0x80 on), and the lane holds
+// a member when that is the byte itself. Where no member has those bits
+// the table holds a byte that has other ones.
+struct LowBitsTable {
+  unsigned char bytes[16];
+  bool holds;
+};
+
+template <typename Set>
+constexpr LowBitsTable MakeLowBitsTable() {
+  LowBitsTable table{};
+  bool taken[16] = {};
+  for (int low = 0; low < 16; ++low)
+    table.bytes[low] = static_cast<unsigned char>(low ^ 1);
+  table.holds = true;
+  for (int byte = 0; byte < 256; ++byte) {
+    if (!Set::Has(static_cast<unsigned char>(byte)))
+      continue;
+    const int low = byte & 15;
+    if (byte >= 0x80 || taken[low]) {
+      table.holds = false;
+    } else {
+      taken[low] = true;
+      table.bytes[low] = static_cast<unsigned char>(byte);
+    }
+  }
+  return table;
+}
+#endif
 
 // The bytes of any of the sets.
 template <typename... Sets>
@@ -53,6 +116,20 @@ struct AnyOf {
     __m128i lanes = _mm_setzero_si128();
     ((lanes = _mm_or_si128(lanes, Sets::Lanes(v))), ...);
     return lanes;
+  }
+#endif
+#if PLATFORM_WIDE_SCAN
+  PLATFORM_AVX2 static __m256i WideLanes(__m256i v) {
+    static constexpr LowBitsTable kTable = MakeLowBitsTable<AnyOf>();
+    if constexpr (kTable.holds) {
+      const __m256i table = _mm256_broadcastsi128_si256(
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTable.bytes)));
+      return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
+    } else {
+      __m256i lanes = _mm256_setzero_si256();
+      ((lanes = _mm256_or_si256(lanes, Sets::WideLanes(v))), ...);
+      return lanes;
+    }
   }
 #endif
 };
@@ -66,13 +143,84 @@ struct Except {
     return _mm_andnot_si128(Excluded::Lanes(v), Set::Lanes(v));
   }
 #endif
+#if PLATFORM_WIDE_SCAN
+  PLATFORM_AVX2 static __m256i WideLanes(__m256i v) {
+    return _mm256_andnot_si256(Excluded::WideLanes(v), Set::WideLanes(v));
+  }
+#endif
 };
 
 using AnyByte = ByteRange<0, 255>;
 
+#if PLATFORM_WIDE_SCAN
+template <typename Set>
+PLATFORM_AVX2 __m256i WideLanesAt(const unsigned char* at) {
+  return Set::WideLanes(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)));
+}
+
+// SkipBytesOf 32 bytes at a time, a long run 128 at a time.
+template <typename Set>
+PLATFORM_AVX2 const unsigned char* WideSkipBytesOf(const unsigned char* begin,
+                                                   const unsigned char* end) {
+  const unsigned char* p = begin;
+  for (; end - p >= 128; p += 128) {
+    const __m256i all =
+        _mm256_and_si256(_mm256_and_si256(WideLanesAt<Set>(p), WideLanesAt<Set>(p + 32)),
+                         _mm256_and_si256(WideLanesAt<Set>(p + 64), WideLanesAt<Set>(p + 96)));
+    if (_mm256_movemask_epi8(all) != -1)
+      break;
+  }
+  for (; end - p >= 32; p += 32) {
+    const unsigned outside = ~static_cast<unsigned>(_mm256_movemask_epi8(WideLanesAt<Set>(p)));
+    if (outside != 0)
+      return p + std::countr_zero(outside);
+  }
+  if (end - p >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(Set::Lanes(v))) & 0xFFFFu;
+    if (outside != 0)
+      return p + std::countr_zero(outside);
+    p += 16;
+  }
+  while (p != end && Set::Has(*p))
+    ++p;
+  return p;
+}
+
+// CountUnguarded 32 bytes at a time, from `p` on, where `p[-1]` may be read.
+template <typename Set, typename Guard>
+PLATFORM_AVX2 std::size_t WideCountUnguarded(const unsigned char* p, const unsigned char* end) {
+  constexpr int kRoundsPerSum = 255;
+  std::size_t count = 0;
+  while (end - p >= 64) {
+    __m256i first = _mm256_setzero_si256();
+    __m256i second = _mm256_setzero_si256();
+    for (int round = 0; round < kRoundsPerSum && end - p >= 64; ++round, p += 64) {
+      first = _mm256_sub_epi8(first,
+                              _mm256_andnot_si256(WideLanesAt<Guard>(p - 1), WideLanesAt<Set>(p)));
+      second = _mm256_sub_epi8(
+          second, _mm256_andnot_si256(WideLanesAt<Guard>(p + 31), WideLanesAt<Set>(p + 32)));
+    }
+    const __m256i sums = _mm256_add_epi64(_mm256_sad_epu8(first, _mm256_setzero_si256()),
+                                          _mm256_sad_epu8(second, _mm256_setzero_si256()));
+    const __m128i halves =
+        _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+    count += static_cast<std::size_t>(_mm_cvtsi128_si64(halves)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_srli_si128(halves, 8)));
+  }
+  for (; p != end; ++p)
+    count += Set::Has(*p) && !Guard::Has(p[-1]);
+  return count;
+}
+#endif
+
 // The first byte from `begin` on that is not in `Set`, or `end`.
 template <typename Set>
 const unsigned char* SkipBytesOf(const unsigned char* begin, const unsigned char* end) {
+#if PLATFORM_WIDE_SCAN
+  if (__builtin_cpu_supports("avx2"))
+    return WideSkipBytesOf<Set>(begin, end);
+#endif
   const unsigned char* p = begin;
 #if PLATFORM_VECTOR_SCAN
   // Long runs four vectors at a time, with one test for all four, so that
@@ -107,6 +255,10 @@ std::size_t CountUnguarded(const unsigned char* begin, const unsigned char* end,
     return 0;
   std::size_t count = Set::Has(*begin) && !Guard::Has(before);
   const unsigned char* p = begin + 1;
+#if PLATFORM_WIDE_SCAN
+  if (__builtin_cpu_supports("avx2"))
+    return count + WideCountUnguarded<Set, Guard>(p, end);
+#endif
 #if PLATFORM_VECTOR_SCAN
   // Each lane's byte before it is the same lane one byte further back. A
   // hit lane is 0xFF, so subtracting it counts one; the byte counters are
