@@ -1,9 +1,9 @@
 // Times each checker, as a whole process, against `cat` of the same two
 // files (or, for the start-up, against a program that does nothing):
-// alternating runs, the median of the per-pair ratios; and the checker's
-// peak memory, taken by peak_memory. The large files are
-// written one case at a time and deleted after it, so that at most 256 MiB
-// of them is on disk.
+// alternating runs, the median of the per-pair ratios and the ratio of the
+// fastest runs (the machine at its quietest); and the checker's peak
+// memory, taken by peak_memory. The large files are written one case at a
+// time and deleted after it, so that at most 256 MiB of them is on disk.
 //
 // Each case is also run under the kattis protocol, by judgeadapt and by
 // the one-file kattis checker, against the checker alone on the same files
@@ -58,6 +58,11 @@ struct Case {
 };
 
 constexpr std::uint64_t kLarge = std::uint64_t{256} << 20;
+// A large file costs about what reading it costs: the scans must keep up
+// with the copy out of the page cache, and on the runs of blanks and line
+// ends, the cheapest bytes to take, nearly vanish beside it.
+constexpr double kLargeTarget = 1.3;
+constexpr double kBlankTarget = 1.2;
 constexpr std::string_view kWorkedInput = "2\r\nAB\r\nD\r\n2\r\nA\r\nBD\r\n";
 constexpr std::string_view kWorkedAnswer = "3\r\nAB+D\r\nA+BD\r\n";
 constexpr std::string_view kDisjointInput = "1\r\nA\r\n1\r\nB\r\n";
@@ -73,44 +78,44 @@ const Case kCases[] = {
      "matchchk",
      {"match.in", "MATCH.OUT"},
      0,
-     3.0,
+     kBlankTarget,
      {{"match.in", {{kDisjointInput}}}, {"MATCH.OUT", {{"0\r\n"}, {" \t\r\n  \r\n", kLarge}}}}},
     {"answer_then_blanks",
      "matchchk",
      {"match.in", "MATCH.OUT"},
      0,
-     3.0,
+     kBlankTarget,
      {{"match.in", {{kWorkedInput}}}, {"MATCH.OUT", {{kWorkedAnswer}, {"\r\n", kLarge}}}}},
     {"blank_lines_before_count",
      "matchchk",
      {"match.in", "MATCH.OUT"},
      0,
-     3.0,
+     kBlankTarget,
      {{"match.in", {{"\r\n", kLarge}, {kDisjointInput}}}, {"MATCH.OUT", {{"0"}}}}},
     {"long_lines",
      "matchchk",
      {"match.in", "MATCH.OUT"},
      0,
-     3.0,
+     kLargeTarget,
      {{"match.in", {{"2\r\n"}, {"A", kLarge / 2}, {"\r\n"}, {"B", kLarge / 2}, {"\r\n1\r\nC\r\n"}}},
       {"MATCH.OUT", {{"0"}}}}},
     {"cover_crlf_before_counts",
      "coverchk",
      {"lazy.in", "lazy.out"},
      1,
-     3.0,
+     kBlankTarget,
      {{"lazy.in", {{"\r\n", kLarge}, {kPairInput}}}, {"lazy.out", {{"2 1 2"}}}}},
     {"cover_crs_between",
      "coverchk",
      {"lazy.in", "lazy.out"},
      1,
-     3.0,
+     kBlankTarget,
      {{"lazy.in", {{kPairInput}}}, {"lazy.out", {{"2\n1\n"}, {"\r", kLarge}, {"\n2\n"}}}}},
     {"cover_leading_zeros",
      "coverchk",
      {"lazy.in", "lazy.out"},
      1,
-     3.0,
+     kLargeTarget,
      {{"lazy.in", {{kPairInput}}}, {"lazy.out", {{"2\n1 "}, {"0", kLarge}, {"2\n"}}}}},
     // Tiny files: the whole run against starting a program that does nothing.
     {"matchchk_start",
@@ -251,6 +256,7 @@ struct Result {
   double checker_ms;
   double base_ms;  // `cat` or the program that does nothing
   double ratio;
+  double fastest_ratio;  // of the fastest run of each
   long peak_kb;
   long base_peak_kb;
 };
@@ -305,6 +311,8 @@ bool Measure(const char* name, const std::string& folder, const Way& subject, co
   result.checker_ms = Median(subject_times) * 1e3;
   result.base_ms = Median(base_times) * 1e3;
   result.ratio = Median(ratios);
+  result.fastest_ratio = *std::min_element(subject_times.begin(), subject_times.end()) /
+                         *std::min_element(base_times.begin(), base_times.end());
   result.peak_kb = PeakKb(peak_tool, folder, subject.args, subject.stdin_file);
   result.base_peak_kb = PeakKb(peak_tool, folder, base.args, base.stdin_file);
   if (result.peak_kb < 0 || result.base_peak_kb < 0) {
@@ -319,9 +327,9 @@ bool Report(const char* name, const char* way, const Result& r, double target_ra
   const bool met = r.ratio <= target_ratio && r.peak_kb <= kMemoryTargetKb;
   char target[16];
   std::snprintf(target, sizeof target, "<= %.1f", target_ratio);
-  std::printf("%-24s %-10s %10.3f %8.3f %7.2f %7s %9ld KB %9s\n", name, way, r.checker_ms,
-              r.base_ms, r.ratio, target, r.peak_kb, met ? "met" : "NOT MET");
-  std::printf("%-24s %-10s %10s %8s %7s %7s %9ld KB (base)\n", "", "", "", "", "", "",
+  std::printf("%-24s %-10s %10.3f %8.3f %7.2f %7.2f %7s %9ld KB %9s\n", name, way, r.checker_ms,
+              r.base_ms, r.ratio, r.fastest_ratio, target, r.peak_kb, met ? "met" : "NOT MET");
+  std::printf("%-24s %-10s %10s %8s %7s %7s %7s %9ld KB (base)\n", "", "", "", "", "", "", "",
               r.base_peak_kb);
   return met;
 }
@@ -341,12 +349,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::printf(
-      "%d pairs of runs per case; median of per-pair ratios; base: for the checker alone cat "
-      "of the files, for judgeadapt and the one-file checker (kattis) the checker alone; for "
-      "the *_start cases a program that does nothing\n",
+      "%d pairs of runs per case; ratio: median of per-pair ratios; fastest: ratio of the "
+      "fastest runs; base: for the checker alone cat of the files, for judgeadapt and the "
+      "one-file checker (kattis) the checker alone; for the *_start cases a program that does "
+      "nothing\n",
       pairs);
-  std::printf("%-24s %-10s %10s %8s %7s %7s %12s %9s\n", "case", "run", "ms", "base ms", "ratio",
-              "target", "peak memory", "verdict");
+  std::printf("%-24s %-10s %10s %8s %7s %7s %7s %12s %9s\n", "case", "run", "ms", "base ms",
+              "ratio", "fastest", "target", "peak memory", "verdict");
   const std::string tools = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const std::string judgeadapt = JUDGEADAPT_BINARY;
   bool all_met = true;

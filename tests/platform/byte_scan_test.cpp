@@ -1,5 +1,5 @@
 // The scans of both readers, for every set they scan with and every byte:
-// the sixteen-lane test against the one-byte test, and where a scan stops.
+// the lane tests of 16 and 32 bytes against the one-byte test, and where a scan stops.
 #include "platform/byte_scan.h"
 
 #include <gtest/gtest.h>
@@ -61,12 +61,42 @@ TEST(ByteScan, LanesHoldTheBytesThatHasHolds) {
 }
 #endif
 
-// The places where SkipBytesOf stops wrongly: in a run of 150 bytes of the
+#if PLATFORM_WIDE_SCAN
+// The same for the 32 lanes of WideLanes, each byte in each lane.
+template <typename Set>
+PLATFORM_AVX2 std::string WrongWideLanes() {
+  std::string wrong;
+  for (int shift = 0; shift < 32; ++shift) {
+    for (int first = 0; first < 256; first += 32) {
+      unsigned char bytes[32];
+      for (int k = 0; k < 32; ++k)
+        bytes[k] = static_cast<unsigned char>(first + (k + shift) % 32);
+      unsigned char lanes[32];
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(lanes), Set::WideLanes(v));
+      for (int k = 0; k < 32; ++k) {
+        if (lanes[k] != (Set::Has(bytes[k]) ? 0xFF : 0x00))
+          wrong += " " + std::to_string(bytes[k]) + " in lane " + std::to_string(k);
+      }
+    }
+  }
+  return wrong;
+}
+
+TEST(ByteScan, WideLanesHoldTheBytesThatHasHolds) {
+  if (!__builtin_cpu_supports("avx2"))
+    GTEST_SKIP() << "this processor has no AVX2: the 32-byte scans are NOT tested";
+  ForEverySet([]<typename Set>(const char* name) { EXPECT_EQ(WrongWideLanes<Set>(), "") << name; });
+}
+#endif
+
+// The places where SkipBytesOf stops wrongly: in a run of 181 bytes of the
 // set, any one byte at any place, so that it falls into each vector of a
-// round of four, into a vector after the rounds, or behind the last one.
+// round of four, into a vector after the rounds (of 32 bytes and of 16
+// where the scan takes 32), or behind the last one.
 template <typename Set>
 std::string WrongStops() {
-  constexpr std::size_t kRun = 150;
+  constexpr std::size_t kRun = 128 + 32 + 16 + 5;
   int member = 0;
   while (!Set::Has(static_cast<unsigned char>(member)))
     ++member;
@@ -91,8 +121,8 @@ TEST(ByteScan, SkipStopsAtTheFirstByteOutsideTheSet) {
 using Lf = platform::OneByte<'\n'>;
 using Cr = platform::OneByte<'\r'>;
 
-// Runs of LFs, CRs and other bytes whose sizes cross the sixteen-byte
-// lanes and the 255 rounds between a count's sums.
+// Runs of LFs, CRs and other bytes whose sizes cross the lanes of 16 and
+// 32 bytes and the 255 rounds between a count's sums.
 std::vector<std::vector<unsigned char>> MixedRuns() {
   std::mt19937 random(7);
   const unsigned char kBytes[] = {'\n', '\r', 'x', '\r', 'x', 'x'};
@@ -125,7 +155,7 @@ TEST(ByteScan, CountUnguardedCountsAsTheBytesDo) {
     }
   }
   // Every lane a hit, for more rounds than a byte counter holds.
-  const std::vector<unsigned char> lfs(16 * 600 + 5, '\n');
+  const std::vector<unsigned char> lfs(64 * 600 + 5, '\n');
   const std::size_t counted =
       platform::CountUnguarded<Lf, Cr>(lfs.data(), lfs.data() + lfs.size(), 'x');
   EXPECT_EQ(counted, lfs.size());
