@@ -75,35 +75,65 @@ template <unsigned char kByte>
 using OneByte = ByteRange<kByte, kByte>;
 
 #if PLATFORM_WIDE_SCAN
-// A set with at most one byte for each value of the low four bits, and
-// none from 0x80 on, is one lookup: the shuffle gives each lane the member
-// with the lane's low bits (0 for a byte from 0x80 on), and the lane holds
-// a member when that is the byte itself. Where no member has those bits
-// the table holds a byte that has other ones.
+// Many a set of several bytes is one lookup by a byte's low four bits: the
+// byte shuffle gives each lane the table's byte for the lane's low bits,
+// and 0 for a byte from 0x80 on. Where each value of those bits has at
+// most one member, and no member is from 0x80 on, the table holds it, and
+// a lane holds a member when that is its byte (kEqual; a value with none
+// gets a byte with other low bits). Where each value's members are the
+// bytes below 0x80 with those bits from the least up to a bound, the table
+// holds the bound, and a lane holds a member when its byte is at most that
+// (kUpTo; a value with none gets a bound below every byte with it).
 struct LowBitsTable {
+  enum Test { kNone, kEqual, kUpTo } test;
   unsigned char bytes[16];
-  bool holds;
 };
 
 template <typename Set>
 constexpr LowBitsTable MakeLowBitsTable() {
-  LowBitsTable table{};
-  bool taken[16] = {};
-  for (int low = 0; low < 16; ++low)
-    table.bytes[low] = static_cast<unsigned char>(low ^ 1);
-  table.holds = true;
-  for (int byte = 0; byte < 256; ++byte) {
-    if (!Set::Has(static_cast<unsigned char>(byte)))
-      continue;
-    const int low = byte & 15;
-    if (byte >= 0x80 || taken[low]) {
-      table.holds = false;
-    } else {
-      taken[low] = true;
-      table.bytes[low] = static_cast<unsigned char>(byte);
+  LowBitsTable equal{LowBitsTable::kEqual, {}};
+  LowBitsTable up_to{LowBitsTable::kUpTo, {}};
+  bool equal_holds = true;
+  bool up_to_holds = true;
+  for (int low = 0; low < 16; ++low) {
+    int members = 0;
+    int last = 0;
+    bool gap = false;
+    for (int byte = low; byte < 256; byte += 16) {
+      if (!Set::Has(static_cast<unsigned char>(byte))) {
+        gap = true;
+        continue;
+      }
+      if (byte >= 0x80 || gap)
+        up_to_holds = false;
+      if (byte >= 0x80)
+        equal_holds = false;
+      ++members;
+      last = byte;
     }
+    if (members > 1)
+      equal_holds = false;
+    equal.bytes[low] = static_cast<unsigned char>(members == 1 ? last : low ^ 1);
+    if (members == 0 && low == 0)
+      up_to_holds = false;
+    up_to.bytes[low] = static_cast<unsigned char>(members > 0 ? last : low - 1);
   }
-  return table;
+  if (equal_holds)
+    return equal;
+  if (up_to_holds)
+    return up_to;
+  return LowBitsTable{LowBitsTable::kNone, {}};
+}
+
+template <typename Set>
+PLATFORM_AVX2 __m256i TableLanes(__m256i v) {
+  static constexpr LowBitsTable kTable = MakeLowBitsTable<Set>();
+  const __m256i table =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kTable.bytes)));
+  const __m256i looked_up = _mm256_shuffle_epi8(table, v);
+  if constexpr (kTable.test == LowBitsTable::kEqual)
+    return _mm256_cmpeq_epi8(looked_up, v);
+  return _mm256_cmpeq_epi8(_mm256_min_epu8(looked_up, v), v);
 }
 #endif
 
@@ -120,11 +150,8 @@ struct AnyOf {
 #endif
 #if PLATFORM_WIDE_SCAN
   PLATFORM_AVX2 static __m256i WideLanes(__m256i v) {
-    static constexpr LowBitsTable kTable = MakeLowBitsTable<AnyOf>();
-    if constexpr (kTable.holds) {
-      const __m256i table = _mm256_broadcastsi128_si256(
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTable.bytes)));
-      return _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
+    if constexpr (MakeLowBitsTable<AnyOf>().test != LowBitsTable::kNone) {
+      return TableLanes<AnyOf>(v);
     } else {
       __m256i lanes = _mm256_setzero_si256();
       ((lanes = _mm256_or_si256(lanes, Sets::WideLanes(v))), ...);
@@ -145,7 +172,10 @@ struct Except {
 #endif
 #if PLATFORM_WIDE_SCAN
   PLATFORM_AVX2 static __m256i WideLanes(__m256i v) {
-    return _mm256_andnot_si256(Excluded::WideLanes(v), Set::WideLanes(v));
+    if constexpr (MakeLowBitsTable<Except>().test != LowBitsTable::kNone)
+      return TableLanes<Except>(v);
+    else
+      return _mm256_andnot_si256(Excluded::WideLanes(v), Set::WideLanes(v));
   }
 #endif
 };

@@ -87,6 +87,11 @@ TEST(ByteScan, WideLanesHoldTheBytesThatHasHolds) {
   if (!__builtin_cpu_supports("avx2"))
     GTEST_SKIP() << "this processor has no AVX2: the 32-byte scans are NOT tested";
   ForEverySet([]<typename Set>(const char* name) { EXPECT_EQ(WrongWideLanes<Set>(), "") << name; });
+  // Bounds up to which the bytes with some low bits are members, where
+  // other low bits have none: no set of the readers is of that form.
+  using Bounded = platform::AnyOf<platform::ByteRange<0, 9>, platform::ByteRange<16, 18>>;
+  static_assert(platform::MakeLowBitsTable<Bounded>().test == platform::LowBitsTable::kUpTo);
+  EXPECT_EQ(WrongWideLanes<Bounded>(), "");
 }
 #endif
 
