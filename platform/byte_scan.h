@@ -126,12 +126,17 @@ constexpr LowBitsTable MakeLowBitsTable() {
 }
 
 template <typename Set>
-PLATFORM_AVX2 __m256i TableLanes(__m256i v) {
+PLATFORM_AVX2 __m256i LookUp(__m256i v) {
   static constexpr LowBitsTable kTable = MakeLowBitsTable<Set>();
   const __m256i table =
       _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kTable.bytes)));
-  const __m256i looked_up = _mm256_shuffle_epi8(table, v);
-  if constexpr (kTable.test == LowBitsTable::kEqual)
+  return _mm256_shuffle_epi8(table, v);
+}
+
+template <typename Set>
+PLATFORM_AVX2 __m256i TableLanes(__m256i v) {
+  const __m256i looked_up = LookUp<Set>(v);
+  if constexpr (MakeLowBitsTable<Set>().test == LowBitsTable::kEqual)
     return _mm256_cmpeq_epi8(looked_up, v);
   return _mm256_cmpeq_epi8(_mm256_min_epu8(looked_up, v), v);
 }
@@ -188,17 +193,35 @@ PLATFORM_AVX2 __m256i WideLanesAt(const unsigned char* at) {
   return Set::WideLanes(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)));
 }
 
+// For a set of bounds (kUpTo): how far each byte at `at` is past the bound
+// of its low bits, 0 for a member.
+template <typename Set>
+PLATFORM_AVX2 __m256i PastBoundAt(const unsigned char* at) {
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  return _mm256_subs_epu8(v, LookUp<Set>(v));
+}
+
 // SkipBytesOf 32 bytes at a time, a long run 128 at a time.
 template <typename Set>
 PLATFORM_AVX2 const unsigned char* WideSkipBytesOf(const unsigned char* begin,
                                                    const unsigned char* end) {
   const unsigned char* p = begin;
   for (; end - p >= 128; p += 128) {
-    const __m256i all =
-        _mm256_and_si256(_mm256_and_si256(WideLanesAt<Set>(p), WideLanesAt<Set>(p + 32)),
-                         _mm256_and_si256(WideLanesAt<Set>(p + 64), WideLanesAt<Set>(p + 96)));
-    if (_mm256_movemask_epi8(all) != -1)
-      break;
+    if constexpr (MakeLowBitsTable<Set>().test == LowBitsTable::kUpTo) {
+      // How far each byte passes its bound, 0 for a member: the round
+      // needs no compare.
+      const __m256i past =
+          _mm256_or_si256(_mm256_or_si256(PastBoundAt<Set>(p), PastBoundAt<Set>(p + 32)),
+                          _mm256_or_si256(PastBoundAt<Set>(p + 64), PastBoundAt<Set>(p + 96)));
+      if (!_mm256_testz_si256(past, past))
+        break;
+    } else {
+      const __m256i all =
+          _mm256_and_si256(_mm256_and_si256(WideLanesAt<Set>(p), WideLanesAt<Set>(p + 32)),
+                           _mm256_and_si256(WideLanesAt<Set>(p + 64), WideLanesAt<Set>(p + 96)));
+      if (_mm256_movemask_epi8(all) != -1)
+        break;
+    }
   }
   for (; end - p >= 32; p += 32) {
     const unsigned outside = ~static_cast<unsigned>(_mm256_movemask_epi8(WideLanesAt<Set>(p)));
