@@ -33,7 +33,11 @@ std::string Message(const Verdict& verdict, const std::string& report_text) {
   return message + ReasonLine(verdict.reason);
 }
 
-Status WriteFile(const std::string& path, std::string_view bytes) {
+int CloseStream(std::FILE* stream) {
+  return std::fclose(stream);
+}
+
+Status WriteFile(const std::string& path, std::string_view bytes, int (*close_stream)(std::FILE*)) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr)
@@ -41,7 +45,7 @@ Status WriteFile(const std::string& path, std::string_view bytes) {
   bool written = WriteStream(file, bytes);
   int error = errno;
   // Closing reports a failed write-back, which must not be lost.
-  if (std::fclose(file) != 0 && written) {
+  if (close_stream(file) != 0 && written) {
     written = false;
     error = errno;
   }

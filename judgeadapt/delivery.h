@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,12 @@ namespace judgeadapt {
 std::string Message(const Verdict& verdict, const std::string& report_text);
 std::string ReasonLine(const std::string& reason);
 
+// std::fclose; a test passes WriteFile a close that fails, as a write-back
+// to a full disk can, which no test can stage.
+int CloseStream(std::FILE* stream);
 // Makes or truncates `path` and writes `bytes` into it.
-Status WriteFile(const std::string& path, std::string_view bytes);
+Status WriteFile(const std::string& path, std::string_view bytes,
+                 int (*close_stream)(std::FILE*) = CloseStream);
 Status ToStandardOutput(std::string_view text);
 // Nothing is left to tell when standard error itself fails.
 void ToStandardError(std::string_view text);
