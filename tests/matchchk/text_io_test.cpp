@@ -396,6 +396,28 @@ TEST(TextIoFile, ReadsAMegabyteInEightReads) {
   EXPECT_EQ(files.read_count("f"), 8);
 }
 
+// The line after each byte read: a CR that the rule puts before an LF
+// ends its line as soon as it is read, as a CR of the file does.
+TEST(TextIoFile, LineCountsTheRulesCrOnceRead) {
+  for (platform::LineEnds rule : {platform::LineEnds::kDos, platform::LineEnds::kKeep}) {
+    MemoryFiles files;
+    files.SetLineEndRule(rule);
+    files.Add("f", rule == platform::LineEnds::kDos ? "1\n\n2" : "1\r\n\r\n2");
+    MemoryOutput output;
+    TextIo io(files, output);
+    TextReader file;
+    file.CountLines();
+    io.OpenForReading(file, "f");
+    std::string trace = std::to_string(file.Line());
+    for (int i = 0; i < 6; ++i) {
+      const unsigned char c = io.ReadChar(file);
+      trace += " " + std::to_string(c) + ":" + std::to_string(file.Line());
+    }
+    EXPECT_EQ(trace, "1 49:1 13:2 10:2 13:3 10:3 50:3");
+    EXPECT_EQ(io.TakeIoStatus(), 0);
+  }
+}
+
 TEST(TextIoFile, SplitsAtTheBufferBoundary) {
   // A CR at the last byte of the first buffer and its LF at the first byte
   // of the second; then a token across the end of the second buffer.
