@@ -124,10 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: 101 requirements, the table has at most 100"},
         InputCase{"LazyCountOfManyDigits", "lazy", "2 123456789012345678901234\n", kRejected,
                   "line 1: 12345678901234567890... requirements, the table has at most 100"},
+        InputCase{"LazyCountOfTwentyDigits", "lazy", "2 12345678901234567890\n", kRejected,
+                  "line 1: 12345678901234567890 requirements, the table has at most 100"},
+        // Taken digit by digit into 32 bits, the count would wrap round to 1.
+        InputCase{"LazyCountThatWrapsTo1", "lazy", "4294967297 1\n1\n", kRejected,
+                  "line 1: 4294967297 courses, the table has at most 200"},
+        InputCase{"LazyThousandRequirements", "lazy", "2 1000\n", kRejected,
+                  "line 1: 1000 requirements, the table has at most 100"},
         InputCase{"LazyValueTwo", "lazy", "2 3\n1 0 1\n0 2 1\n", kRejected,
                   "line 3 column 3: a value of 2, the values are 0 or 1"},
         InputCase{"LazyValueTen", "lazy", "2 3\n1 0 10\n0 1 1\n", kRejected,
                   "line 2 column 5: a value of 10, the values are 0 or 1"},
+        InputCase{"LazyValueOfManyDigits", "lazy", "1 1\n123456789012345678901234\n", kRejected,
+                  "line 2 column 1: a value of 12345678901234567890..., the values are 0 or 1"},
         InputCase{"LazyValueNul", "lazy", std::string("2 3\n1 \0 1\n0 1 1\n", 16), kRejected,
                   "line 2 column 3: byte 0x00, the values are 0 or 1"},
         InputCase{"LazyUnmetRequirement", "lazy", "2 3\n1 0 1\n0 0 1\n", kRejected,
@@ -156,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2 column 3: two spaces, values are apart by single spaces"},
         InputCase{"LazyTrailingSpace", "lazy", "2 3 \n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 4: a trailing space, a line ends right after its last value"},
+        InputCase{"LazyTrailingSpaceAtTheEnd", "lazy", "2 3\n1 0 1\n0 1 1 ", kRejected,
+                  "line 3 column 6: a trailing space, a line ends right after its last value"},
+        InputCase{"LazySpaceAtTheEndWithinARow", "lazy", "2 3\n1 0 1\n0 1 ", kRejected,
+                  "line 3 column 4: a trailing space, a line ends right after its last value"},
         InputCase{"LazyLeadingSpace", "lazy", " 2 3\n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 1: a leading space, a line begins with its first value"},
         InputCase{"LazyTab", "lazy", "2\t3\n1 0 1\n0 1 1\n", kRejected,
@@ -181,6 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: count 101, a collection has at most 100 strings"},
         InputCase{"MatchCountBeyond32Bits", "match", "99999999999\n", kRejected,
                   "line 1: count 99999999999, a collection has at most 100 strings"},
+        InputCase{"MatchCountThatWrapsTo1", "match", "4294967297\nA\n0\n", kRejected,
+                  "line 1: count 4294967297, a collection has at most 100 strings"},
+        InputCase{"MatchCount1000", "match", "1000\n", kRejected,
+                  "line 1: count 1000, a collection has at most 100 strings"},
+        InputCase{"MatchCountOfManyDigits", "match", "123456789012345678901234\n", kRejected,
+                  "line 1: count 12345678901234567890..., a collection has at most 100 strings"},
+        InputCase{"MatchCountOfTwentyDigits", "match", "12345678901234567890\n", kRejected,
+                  "line 1: count 12345678901234567890, a collection has at most 100 strings"},
         InputCase{"MatchString51", "match", Side(1, k50 + "A") + Side(1, "A"), kRejected,
                   "line 2: 51 letters, a string has at most 50"},
         InputCase{"MatchEmptyString", "match", "2\nAB\n\n1\nA\n", kRejected,
@@ -193,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2 column 2: a space" + kLetterRule},
         InputCase{"MatchTrailingSpace", "match", "1\nAB \n1\nA\n", kRejected,
                   "line 2 column 3: a trailing space, a line ends right after its last character"},
+        InputCase{"MatchTrailingSpaceAtTheEnd", "match", "1\nA\n1\nA ", kRejected,
+                  "line 4 column 2: a trailing space, a line ends right after its last character"},
         InputCase{"MatchCountWithText", "match", "1 string\nA\n1\nA\n", kRejected,
                   "line 1 column 2: a space" + kCountRule},
         InputCase{"MatchCountPlus", "match", "+2\nAB\nD\n2\nA\nBD\n", kRejected,
@@ -247,6 +270,10 @@ Entry Sparse(const std::string& head, std::uint64_t size) {
   return Entry{"input", head, Entry::Kind::kFile, Bulk{Bulk::Fill::kHole, size, "", 0, ""}};
 }
 
+// A directory opens for reading, but its read fails.
+const Entry kFailingRead{"input", "", Entry::Kind::kDirectory};
+const std::string kFailedRead = "standard input: a read failed";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LargeInput,
     ::testing::Values(LargeCase{"LazyGigabyteAfterTheTable", "lazy", Sparse(kPair, 1024 * kMiB),
@@ -257,7 +284,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LargeCase{"MatchLineOf100MiBLetters", "match",
                                 Entry{"input", "1\n", Entry::Kind::kFile,
                                       Bulk{Bulk::Fill::kRandom, 100 * kMiB, "A", 1, "\n0\n"}},
-                                "line 2: 104857600 letters, a string has at most 50"}),
+                                "line 2: 104857600 letters, a string has at most 50"},
+                      // Standard input whose first read fails: no end of the input.
+                      LargeCase{"LazyFailedRead", "lazy", kFailingRead, kFailedRead},
+                      LargeCase{"MatchFailedRead", "match", kFailingRead, kFailedRead}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

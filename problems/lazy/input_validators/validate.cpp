@@ -173,11 +173,14 @@ class Validator {
       return Unexpected("numbers are plain decimal digits");
     const std::string place = Place();
     std::string digits;
+    const char* cut = "";
     value = 0;
     while (IsDigit(input_.Peek())) {
       const int digit = input_.Peek() - '0';
       if (digits.size() < kShownDigits)
         digits += static_cast<char>('0' + digit);
+      else
+        cut = "...";
       if (value <= max)
         value = value * 10 + digit;
       input_.Skip();
@@ -185,7 +188,6 @@ class Validator {
     if (first == '0' && digits.size() > 1)
       return Refuse(place + ": a leading zero, numbers are written without one");
     if (value > max) {
-      const char* cut = digits.size() == kShownDigits ? "..." : "";
       return Refuse(Line() + ": " + digits + cut + " " + what + ", the table has at most " +
                     std::to_string(max));
     }
@@ -198,13 +200,16 @@ class Validator {
       return Unexpected("the values are 0 or 1");
     const std::string place = Place();
     std::string digits;
+    const char* cut = "";
     while (IsDigit(input_.Peek())) {
       if (digits.size() < kShownDigits)
         digits += static_cast<char>(input_.Peek());
+      else
+        cut = "...";
       input_.Skip();
     }
     if (digits != "0" && digits != "1")
-      return Refuse(place + ": a value of " + digits + ", the values are 0 or 1");
+      return Refuse(place + ": a value of " + digits + cut + ", the values are 0 or 1");
     meets = digits == "1";
     return true;
   }

@@ -172,11 +172,14 @@ class Validator {
       return Unexpected(rule);
     const std::string place = Place();
     std::string digits;
+    const char* cut = "";
     count = 0;
     while (IsDigit(input_.Peek())) {
       const int digit = input_.Peek() - '0';
       if (digits.size() < kShownDigits)
         digits += static_cast<char>('0' + digit);
+      else
+        cut = "...";
       if (count <= kMaxCount)
         count = count * 10 + digit;
       input_.Skip();
@@ -184,7 +187,6 @@ class Validator {
     if (first == '0' && digits.size() > 1)
       return Refuse(place + ": a leading zero, a count is written without one");
     if (count > kMaxCount) {
-      const char* cut = digits.size() == kShownDigits ? "..." : "";
       return Refuse(Line() + ": count " + digits + cut + ", a collection has at most " +
                     std::to_string(kMaxCount) + " strings");
     }
