@@ -227,6 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "requirement 1"},
         BadInput{"too_many_courses", "201 1\n", 1,
                  "line 1: C = 201, coverchk takes at most 200 courses"},
+        // C is told on its own line, whichever line R stands on.
+        BadInput{"too_many_courses_above_requirements", "201\n1\n", 1,
+                 "line 1: C = 201, coverchk takes at most 200 courses"},
         BadInput{"too_many_requirements", "2\n101\n", 1,
                  "line 2: R = 101, coverchk takes at most 100 requirements"},
         BadInput{"unmet_requirement", "2 3\n1 0 1\n0 0 1\n", 3,
