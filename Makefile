@@ -45,8 +45,14 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS := 60
 FUZZ_PROCESSES := 1
 
-# `make try TASK=lazy|match SOLUTION=FILE`: see tools/try.
+# `make try TASK=lazy|match SOLUTION=FILE`: see tools/try. Asked for
+# without both, it stops before building anything.
 TRY_WORK := $(RELEASE_BUILD)/try
+ifneq ($(filter try,$(MAKECMDGOALS)),)
+  ifeq ($(and $(TASK),$(SOLUTION)),)
+    $(error usage: make try TASK=lazy|match SOLUTION=FILE)
+  endif
+endif
 
 .PHONY: help programs demo install single packages try dist test bench fuzz
 
@@ -83,7 +89,6 @@ packages:
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target packages
 
 try: packages
-	@test -n '$(TASK)' -a -n '$(SOLUTION)' || { echo 'usage: make try TASK=lazy|match SOLUTION=FILE'; exit 2; }
 	tools/try --work $(TRY_WORK) $(RELEASE_BUILD)/packages/$(TASK) '$(SOLUTION)'
 
 dist:
