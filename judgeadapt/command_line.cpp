@@ -17,6 +17,12 @@ int JudgeErrorCodeFor(std::span<const std::string_view> args) {
   return kUnknownProtocolExitCode;
 }
 
+// One of judgeadapt's own options, which stand before PROTOCOL.
+bool IsOwnOption(std::string_view arg) {
+  std::string_view name = arg.substr(0, arg.find('='));
+  return name == "--task" || name == "--line-ends";
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const std::string_view> args) {
@@ -74,6 +80,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   }
   request.protocol = protocol;
   int judge_error = protocol->codes.judge_error;
+  for (std::string_view later : args.subspan(i + 1)) {
+    if (IsOwnOption(later))
+      return UsageError{std::string(later.substr(0, later.find('='))) + " stands after PROTOCOL " +
+                            std::string(protocol->name) + ": options go before PROTOCOL",
+                        judge_error};
+  }
   if (++i == args.size() || args[i].empty())
     return UsageError{"CHECKER is missing", judge_error};
   std::string_view checker = args[i];

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace judgeadapt {
 namespace {
 
@@ -87,6 +89,16 @@ Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules,
   files.output = named(shape.output);
   files.feedback_dir = named(shape.feedback_dir);
   files.report_file = named(shape.report_file);
+  // The report file is written, so it must be none of the files the judge
+  // gives to be read, by whatever path.
+  for (std::size_t i = 0; files.report_file && i < file_count; ++i) {
+    if (i != *shape.report_file && platform::SameFile(*files.report_file, std::string(words[i])))
+      return Error{"the report file \"" + *files.report_file + "\" is the " +
+                   (i == 0              ? "input"
+                    : shape.output == i ? "output"
+                                        : "answer") +
+                   " file, which is never written"};
+  }
   return files;
 }
 
