@@ -10,7 +10,10 @@ of its {{NAME.FIELD}} marks.
 import re
 import sys
 
-import yaml
+try:
+    import yaml
+except ImportError:
+    sys.exit("facts.py reads facts.yaml with PyYAML: install python3-yaml")
 
 MARK = re.compile(r"\{\{([^{}]*)\}\}")
 CONSTANT = re.compile(r"k[A-Z][A-Za-z0-9]*")

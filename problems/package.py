@@ -30,7 +30,10 @@ import sys
 import tempfile
 import zipfile
 
-import yaml
+try:
+    import yaml
+except ImportError:
+    sys.exit("package.py reads problem.yaml with PyYAML: install python3-yaml")
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import facts as task_facts  # noqa: E402
@@ -65,7 +68,11 @@ def read(path):
 
 
 def run(command, **kwargs):
-    return subprocess.run(command, capture_output=True, **kwargs)
+    try:
+        return subprocess.run(command, capture_output=True, **kwargs)
+    except OSError as error:
+        raise Refused(f"{command[0]}: cannot be run ({error.strerror}); the packages need"
+                      " it (pandoc from Debian's pandoc)") from error
 
 
 # --- The organiser's files, checked.
