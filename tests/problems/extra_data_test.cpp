@@ -29,6 +29,8 @@ class ExtraData : public ::testing::Test {
  protected:
   explicit ExtraData(std::string task = "lazy") : task_(std::move(task)) {
     fs::copy(fs::path(PROBLEMS_SOURCE_DIR) / task_, source(), fs::copy_options::recursive);
+    // The generated tests alone, whatever the organiser added.
+    fs::remove_all(source() / "extra");
     fs::create_directories(source() / "extra" / "secret");
   }
 
