@@ -355,7 +355,7 @@ TEST_F(ExtraData, ARunRemovesWhatTheLastWroteAndNothingElse) {
 TEST_F(ExtraData, SaysWhatItWroteAndWhere) {
   const testing_support::RunResult run = Package();
   ASSERT_EQ(run.exit_code, 0) << run.errors;
-  const std::vector<std::string>& inputs = Tests().inputs.at("kattis");
+  const std::vector<std::string> inputs = Tests().inputs.at("kattis");
   const std::size_t samples =
       std::distance(fs::directory_iterator(out() / "lazy/data/sample"), fs::directory_iterator()) /
       2;
