@@ -1,6 +1,7 @@
 // Accepts exactly the inputs of the course task that coverchk reads as
 // meant and that some answer can satisfy, as an organiser writes them: "C R"
-// with C from 0 to 200 and R from 0 to 100, then C lines of R values 0 or 1
+// with C from 0 to kMaxCourses and R from 0 to kMaxRequirements (the task's
+// facts, in task_facts.h), then C lines of R values 0 or 1
 // apart by single spaces, every line ended by LF (no CR anywhere), nothing
 // after the table, and every requirement met by some course. Numbers are
 // plain decimal digits without leading zeros.
@@ -13,12 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "task_facts.h"
+
 namespace {
 
 constexpr int kAccept = 42;
 constexpr int kRefuse = 43;
-constexpr int kMaxCourses = 200;
-constexpr int kMaxRequirements = 100;
 constexpr int kEnd = -1;
 // A number longer than this is shown cut, so that a message stays a line.
 constexpr std::size_t kShownDigits = 20;

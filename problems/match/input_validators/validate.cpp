@@ -1,7 +1,8 @@
 // Accepts exactly the inputs of the match task that matchchk reads as meant
 // and gives a verdict on, as an organiser writes them: for each of the two
-// collections a count from 0 to 100 in plain decimal digits without leading
-// zeros, then that many strings of 1 to 50 capital letters, every line ended
+// collections a count from 0 to kMaxCount in plain decimal digits without
+// leading zeros, then that many strings of 1 to kMaxStringLength capital
+// letters (the task's facts, in task_facts.h), every line ended
 // by LF (no CR anywhere), nothing after the second collection. An empty
 // string is refused because it makes every answer 0.
 //
@@ -13,12 +14,13 @@
 #include <string>
 #include <utility>
 
+#include "task_facts.h"
+
 namespace {
 
 constexpr int kAccept = 42;
 constexpr int kRefuse = 43;
-constexpr int kMaxCount = 100;
-constexpr std::uint64_t kMaxLength = 50;
+constexpr std::uint64_t kMaxLength = kMaxStringLength;
 constexpr int kEnd = -1;
 // A number longer than this is shown cut, so that a message stays a line.
 constexpr std::size_t kShownDigits = 20;
