@@ -218,7 +218,7 @@ foreach(solution IN LISTS accepted)
 endforeach()
 put_copy("${SOURCE}/problem_statement/problem.en.tex" "${polygon}/statement.tex")
 
-# --- ejudge: the checker, its source, the tests and the lines of serve.cfg.
+# --- ejudge: the checker's source, the tests and the lines of serve.cfg.
 set(ejudge "${OUT}/ejudge/${TASK}")
 set(number 0)
 foreach(case IN LISTS cases)
@@ -229,14 +229,13 @@ foreach(case IN LISTS cases)
   put_copy("${case}.in" "${ejudge}/tests/${zeros}${number}.dat")
   put_copy("${case}.ans" "${ejudge}/tests/${zeros}${number}.ans")
 endforeach()
-# ejudge rebuilds check only when check.cpp is newer, and its rule for a
-# C++ checker gives no -std, so that GCC's default (gnu++17) cannot take
-# this C++20 source: check comes built, after its source.
+# ejudge builds check from check.cpp by its own rule, which gives no -std:
+# the source is C++17, GCC's default, so no program ships that a copy
+# newer than it would have ejudge rebuild anyway.
 put_copy("${SINGLE_DIR}/${CHECKER}_ejudge.cpp" "${ejudge}/check.cpp")
-put_copy("${ONE_FILE_DIR}/${CHECKER}_ejudge" "${ejudge}/check")
 put("${ejudge}/serve.cfg"
-  "# The [problem] lines for ${TASK}: ejudge runs check as it is, check.cpp\n"
-  "# built statically (to rebuild: g++ -O2 -std=gnu++20 -static check.cpp -o check).\n"
+  "# The [problem] lines for ${TASK}: ejudge builds check from check.cpp by\n"
+  "# its own rule for a C++ checker (g++ -DEJUDGE -O2 -Wall check.cpp -o check -lm).\n"
   "[problem]\nshort_name = \"${TASK}\"\nlong_name = \"${title}\"\n"
   "time_limit = ${time_limit}\nmax_vm_size = ${memory}M\n"
   "test_sfx = \".dat\"\nuse_corr = 1\ncorr_sfx = \".ans\"\n"
