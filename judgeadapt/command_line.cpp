@@ -9,7 +9,7 @@ namespace {
 
 // A usage error found before PROTOCOL was reached still ends with the
 // judge-error code of the protocol the judge meant, if one is named.
-int JudgeErrorCodeFor(std::span<const std::string_view> args) {
+int JudgeErrorCodeFor(Span<const std::string_view> args) {
   for (std::string_view arg : args) {
     if (const ProtocolRules* protocol = FindProtocol(arg))
       return protocol->codes.judge_error;
@@ -25,7 +25,7 @@ bool IsOwnOption(std::string_view arg) {
 
 }  // namespace
 
-CommandLine ParseCommandLine(std::span<const std::string_view> args) {
+CommandLine ParseCommandLine(Span<const std::string_view> args) {
   RunRequest request{};
   const TaskRules* forced_task = nullptr;
   auto fail = [&](std::string message) -> CommandLine {
@@ -33,7 +33,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   };
 
   std::size_t i = 0;
-  for (; i < args.size() && args[i].starts_with("-"); ++i) {
+  for (; i < args.size() && args[i].substr(0, 1) == "-"; ++i) {
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h")
       return HelpRequest{};

@@ -28,7 +28,7 @@ std::string Message(const Verdict& verdict, const std::string& report_text) {
   if (verdict.kind != Verdict::Kind::kJudgeError)
     return report_text;
   std::string message = report_text;
-  if (!message.empty() && !message.ends_with('\n'))
+  if (!message.empty() && message.back() != '\n')
     message += '\n';
   return message + ReasonLine(verdict.reason);
 }

@@ -14,8 +14,7 @@ bool IsAppes(std::string_view word) {
 
 // Takes --testset T and --group G out of `args`, wherever they stand, as
 // testlib's own checkers do.
-Result<std::vector<std::string_view>> WithoutTestlibOptions(
-    std::span<const std::string_view> args) {
+Result<std::vector<std::string_view>> WithoutTestlibOptions(Span<const std::string_view> args) {
   std::vector<std::string_view> words;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] != "--testset" && args[i] != "--group") {
@@ -31,7 +30,8 @@ Result<std::vector<std::string_view>> WithoutTestlibOptions(
 
 bool IsExtraWord(const ArgumentShape& shape, std::string_view word) {
   return shape.extra_word_choices.empty() ||
-         std::ranges::find(shape.extra_word_choices, word) != shape.extra_word_choices.end();
+         std::find(shape.extra_word_choices.begin(), shape.extra_word_choices.end(), word) !=
+             shape.extra_word_choices.end();
 }
 
 }  // namespace
@@ -48,8 +48,7 @@ int ExitCodes::Of(Verdict::Kind kind) const {
   return judge_error;
 }
 
-Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules,
-                                   std::span<const std::string_view> args) {
+Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules, Span<const std::string_view> args) {
   const ArgumentShape& shape = rules.arguments;
   std::vector<std::string_view> words(args.begin(), args.end());
   if (shape.testlib_options) {

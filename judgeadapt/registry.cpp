@@ -16,11 +16,11 @@ constexpr const TaskRules* kTasks[] = {&kCoverTask, &kMatchTask};
 
 }  // namespace
 
-std::span<const ProtocolRules* const> Protocols() {
+Span<const ProtocolRules* const> Protocols() {
   return kProtocols;
 }
 
-std::span<const TaskRules* const> Tasks() {
+Span<const TaskRules* const> Tasks() {
   return kTasks;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "judgeadapt/span.h"
 #include "judgeadapt/verdict.h"
 #include "platform/files.h"
 #include "platform/output.h"
@@ -30,7 +30,7 @@ struct TaskRules {
   // Runs the check once over `files`, the report into `report`; the exit
   // code the checker's program would end with.
   int (*run)(platform::Files& files, platform::Output& report);
-  std::span<const ExitMeaning> exits;
+  Span<const ExitMeaning> exits;
 };
 
 // How the checker's exit code and the last line of its report read as a

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "matchchk/types.h"
+#include "platform/bits.h"
 
 namespace matchchk {
 
@@ -33,7 +33,7 @@ struct StringMask {
   void ForEach(Visit visit) const {
     for (int word = 0; word < kWords; ++word) {
       for (std::uint64_t bits = Bits[word]; bits != 0; bits &= bits - 1)
-        visit(static_cast<std::int16_t>(word * kWordBits + std::countr_zero(bits) + 1));
+        visit(static_cast<std::int16_t>(word * kWordBits + platform::CountTrailingZeros(bits) + 1));
     }
   }
 };

@@ -17,7 +17,9 @@ struct SearchState {
   std::int16_t StrNo;
   std::int16_t Offset;
 
-  friend bool operator==(const SearchState&, const SearchState&) = default;
+  friend bool operator==(const SearchState& a, const SearchState& b) {
+    return a.Side == b.Side && a.StrNo == b.StrNo && a.Offset == b.Offset;
+  }
 };
 
 // The string whose appending made a step: its side and its number.
@@ -25,7 +27,9 @@ struct SearchStep {
   std::int16_t Side;
   std::int16_t StrNo;
 
-  friend bool operator==(const SearchStep&, const SearchStep&) = default;
+  friend bool operator==(const SearchStep& a, const SearchStep& b) {
+    return a.Side == b.Side && a.StrNo == b.StrNo;
+  }
 };
 
 // What the solver reports when its own work goes wrong.

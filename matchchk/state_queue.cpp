@@ -1,6 +1,6 @@
 #include "matchchk/state_queue.h"
 
-#include <bit>
+#include "platform/bits.h"
 
 namespace matchchk {
 
@@ -8,10 +8,10 @@ void StateQueue::Reset() {
   // A bucket not filled holds nothing; a filled one, just the words its
   // summary names.
   for (std::uint64_t filled = Filled; filled != 0; filled &= filled - 1) {
-    Bucket& b = Buckets[std::countr_zero(filled)];
+    Bucket& b = Buckets[platform::CountTrailingZeros(filled)];
     for (int s = 0; s < kSummaryWords; ++s) {
       for (std::uint64_t words = b.Summary[s]; words != 0; words &= words - 1)
-        b.Words[s * kWordBits + std::countr_zero(words)] = 0;
+        b.Words[s * kWordBits + platform::CountTrailingZeros(words)] = 0;
       b.Summary[s] = 0;
     }
   }
@@ -48,8 +48,8 @@ void StateQueue::Clear(int bucket, int state) {
 int StateQueue::Lowest(const Bucket& bucket) {
   for (int s = 0; s < kSummaryWords; ++s) {
     if (bucket.Summary[s] != 0) {
-      const int word = s * kWordBits + std::countr_zero(bucket.Summary[s]);
-      return word * kWordBits + std::countr_zero(bucket.Words[word]);
+      const int word = s * kWordBits + platform::CountTrailingZeros(bucket.Summary[s]);
+      return word * kWordBits + platform::CountTrailingZeros(bucket.Words[word]);
     }
   }
   return -1;
@@ -75,7 +75,7 @@ int StateQueue::TakeLeast() {
   const int shift = BucketOf(Base);
   const std::uint64_t rotated =
       shift == 0 ? Filled : ((Filled >> shift) | (Filled << (kBuckets - shift))) & kAllBuckets;
-  const int ahead = std::countr_zero(rotated);
+  const int ahead = platform::CountTrailingZeros(rotated);
   const int bucket = (shift + ahead) % kBuckets;
   const int state = Lowest(Buckets[bucket]);
   Clear(bucket, state);

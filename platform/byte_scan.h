@@ -8,8 +8,9 @@
 // A build with CHECKERS_PORTABLE_SCAN defined takes the byte-at-a-time
 // path on SSE2 too, so that the path of every other processor is tested.
 
-#include <bit>
 #include <cstddef>
+
+#include "platform/bits.h"
 
 #if defined(__SSE2__) && !defined(CHECKERS_PORTABLE_SCAN)
 #define PLATFORM_VECTOR_SCAN 1
@@ -90,7 +91,7 @@ const unsigned char* SkipBytesOf(const unsigned char* begin, const unsigned char
   for (; end - p >= 16; p += 16) {
     const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(lanes(p))) & 0xFFFFu;
     if (outside != 0)
-      return p + std::countr_zero(outside);
+      return p + platform::CountTrailingZeros(outside);
   }
 #endif
   while (p != end && Set::Has(*p))

@@ -341,20 +341,19 @@ def ejudge_string(text):
 
 
 def ejudge(args, limits, tests):
-    """The checker, its source, the tests and the lines of serve.cfg."""
+    """The checker's source, the tests and the lines of serve.cfg."""
     files = {}
     for number, (_, _, case) in enumerate(tests.cases, 1):
         files[f"tests/{number:03}.dat"] = (case + ".in", PLAIN)
         files[f"tests/{number:03}.ans"] = (case + ".ans", PLAIN)
-    # ejudge rebuilds check only when check.cpp is newer, and its rule for a
-    # C++ checker gives no -std, so that GCC's default (gnu++17) cannot take
-    # this C++20 source: check comes built, and is written after its source.
+    # ejudge builds check from check.cpp by its own rule, which gives no
+    # -std: the source is C++17, GCC's default, so no program ships that a
+    # copy newer than it would have ejudge rebuild anyway.
     files["check.cpp"] = (os.path.join(args.single_dir, args.checker + "_ejudge.cpp"), PLAIN)
-    files["check"] = (os.path.join(args.one_file_dir, args.checker + "_ejudge"), EXECUTABLE)
     millis = int(limits["seconds"] * 1000)
     files["serve.cfg"] = ((
-        f"# The [problem] lines for {args.task}: ejudge runs check as it is, check.cpp\n"
-        "# built statically (to rebuild: g++ -O2 -std=gnu++20 -static check.cpp -o check).\n"
+        f"# The [problem] lines for {args.task}: ejudge builds check from check.cpp by\n"
+        "# its own rule for a C++ checker (g++ -DEJUDGE -O2 -Wall check.cpp -o check -lm).\n"
         "[problem]\n"
         f"short_name = {ejudge_string(args.task)}\n"
         f"long_name = {ejudge_string(limits['name'])}\n"
@@ -448,11 +447,6 @@ def main():
         for _, folder, files, archive in packages:
             write_folder(os.path.join(out, folder), files, written)
             write_zip(os.path.join(out, archive), files, written)
-        # ejudge rebuilds check, with a rule its source does not compile
-        # under, when check.cpp is newer.
-        check = os.path.join(out, "ejudge", args.task, "check")
-        if os.path.getmtime(check) < os.path.getmtime(check + ".cpp"):
-            os.utime(check)
         manifest = os.path.join(out, args.task + ".written")
         remove_stale(out, manifest, written)
         with open(manifest, "w", encoding="utf-8") as f:
