@@ -3,7 +3,7 @@
 #include <string>
 
 #include "matchchk/answer_file.h"
-#include "matchchk/search.h"
+#include "matchchk/search/search.h"
 #include "matchchk/task_input.h"
 #include "matchchk/text_io.h"
 #include "matchchk/verification.h"
@@ -60,8 +60,8 @@ int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
   io.WriteLine("Solving the task...");
   // Like a broken input, a failure of our own solver is no verdict on the
   // answer.
-  if (!SolveTask(io, platform.heap, s.Collection1, s.Collection2, s.TesterLength, s.Tester1,
-                 s.Tester2)) {
+  if (!SolveTask(io, platform.heap,
+                 {s.Collection1, s.Collection2, s.TesterLength, s.Tester1, s.Tester2})) {
     return kJudgeSideFault;
   }
   WriteValueLine(io, "Tester's solution's length: ", s.TesterLength);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "matchchk/search.h"
+#include "matchchk/search/search.h"
 #include "matchchk/task_input.h"
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
@@ -106,8 +106,8 @@ int RunMatchSolve(const SolveChannels& channels) {
   std::int32_t optimum = 0;
   matchchk::Representation representation1;
   matchchk::Representation representation2;
-  if (!matchchk::SolveTask(io, channels.heap, collection1, collection2, optimum, representation1,
-                           representation2)) {
+  if (!matchchk::SolveTask(io, channels.heap,
+                           {collection1, collection2, optimum, representation1, representation2})) {
     return solver_cli::kNoAnswer;
   }
 

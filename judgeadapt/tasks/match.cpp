@@ -2,7 +2,7 @@
 
 #include "matchchk/driver.h"
 #include "matchchk/heap_blocks.h"
-#include "matchchk/search.h"
+#include "matchchk/search/search.h"
 
 namespace judgeadapt {
 namespace {

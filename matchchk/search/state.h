@@ -1,11 +1,12 @@
 #pragma once
 
+// What every part of the search shares: its states and steps, and the
+// record of one run.
+
 #include <cstdint>
 #include <string_view>
 
-#include "matchchk/text_io.h"
 #include "matchchk/types.h"
-#include "platform/heap.h"
 
 namespace matchchk {
 
@@ -31,12 +32,14 @@ struct SearchStep {
 // What the solver reports when its own work goes wrong.
 inline constexpr std::string_view kInternalErrorLine = "ERROR: Internal error in solver!";
 
-// The length of the shortest string that both collections can write (0 when
-// none can), and one writing of it in each collection when an end state is
-// reached. The strings are of capital letters, as the task input reader
-// leaves them. False after "ERROR: Out of memory!" or kInternalErrorLine.
-bool SolveTask(TextIo& io, platform::Heap& heap, const Collection& collection1,
-               const Collection& collection2, std::int32_t& optimum,
-               Representation& representation1, Representation& representation2);
+// One run of the solver: the collections it is given, of capital letters as
+// the task input reader leaves them, and where it writes what it finds.
+struct SolverRun {
+  const Collection& Collection1;
+  const Collection& Collection2;
+  std::int32_t& Optimum;  // the length of the shortest common string, 0 when none
+  Representation& Representation1;
+  Representation& Representation2;
+};
 
 }  // namespace matchchk
