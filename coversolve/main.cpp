@@ -1,3 +1,4 @@
+#include "coverchk/coverchk.h"
 #include "coversolve/solve.h"
 #include "solver_cli/solver_cli.h"
 
@@ -46,5 +47,5 @@ Exit codes:
 
 int main(int argc, char** argv) {
   return solver_cli::RunTool(
-      {"coversolve", coversolve::kTaskInputName, kHelp, coversolve::RunCoverSolve}, argc, argv);
+      {"coversolve", coverchk::kInputFileName, kHelp, coversolve::RunCoverSolve}, argc, argv);
 }

@@ -1,15 +1,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/file_view.h"
 #include "platform/output.h"
 
 namespace coversolve {
-
-// The one name the table reader asks for.
-inline constexpr std::string_view kTaskInputName = "lazy.in";
 
 // Reads the task input through `files` under coverchk's rules and writes an
 // answer that coverchk accepts, with LF line ends: for each requirement not

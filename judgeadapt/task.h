@@ -25,8 +25,8 @@ struct ExitMeaning {
 struct TaskRules {
   std::string_view checker;  // the checker's program name, which names the task
   std::string_view name;     // for --task
-  const char* input;         // the fixed names under which the checker
-  const char* output;        // asks for its two files
+  std::string_view input;    // the fixed names under which the checker
+  std::string_view output;   // asks for its two files
   // Runs the check once over `files`, the report into `report`; the exit
   // code the checker's program would end with.
   int (*run)(platform::Files& files, platform::Output& report);

@@ -6,13 +6,13 @@ namespace judgeadapt {
 namespace {
 
 constexpr ExitMeaning kCoverExits[] = {
-    {coverchk::kCorrect, {}, Verdict::Kind::kAccepted, {}},
-    {coverchk::kWrongAnswer, {}, Verdict::Kind::kWrongAnswer, {}},
-    {coverchk::kBadInput,
+    {coverchk::kAccepted, {}, Verdict::Kind::kAccepted, {}},
+    {coverchk::kNotAccepted, {}, Verdict::Kind::kWrongAnswer, {}},
+    {coverchk::kJudgeSideFault,
      {},
      Verdict::Kind::kJudgeError,
      "coverchk found the input file missing or malformed (exit code 101)"},
-    {coverchk::kNoAnswerFile,
+    {coverchk::kAnswerUnreadable,
      {},
      Verdict::Kind::kJudgeError,
      "coverchk could not open the contestant's output file (exit code 103)"},
@@ -24,6 +24,8 @@ int RunCover(platform::Files& files, platform::Output& report) {
 
 }  // namespace
 
-const TaskRules kCoverTask = {"coverchk", "cover", "lazy.in", "lazy.out", RunCover, kCoverExits};
+const TaskRules kCoverTask = {
+    "coverchk", "cover",    coverchk::kInputFileName, coverchk::kAnswerFileName,
+    RunCover,   kCoverExits};
 
 }  // namespace judgeadapt
