@@ -10,9 +10,6 @@
 
 namespace matchchk {
 
-// The line that a failed open or read of a file ends with.
-inline constexpr std::string_view kIoErrorLine = "ERROR: I/O error occured!";
-
 // One text file being read. Reading goes through a fixed buffer, so a file
 // of any size costs the same memory; only TextIo looks inside.
 class TextReader {

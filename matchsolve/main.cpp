@@ -1,5 +1,6 @@
 #include <string>
 
+#include "matchchk/matchchk.h"
 #include "matchsolve/solve.h"
 #include "platform/file_view.h"
 #include "platform/heap.h"
@@ -55,5 +56,5 @@ int Solve(platform::FileView& files, const std::string& source, platform::Output
 }  // namespace
 
 int main(int argc, char** argv) {
-  return solver_cli::RunTool({"matchsolve", matchsolve::kTaskInputName, kHelp, Solve}, argc, argv);
+  return solver_cli::RunTool({"matchsolve", matchchk::kInputFileName, kHelp, Solve}, argc, argv);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "matchchk/matchchk.h"
 #include "matchchk/search/search.h"
 #include "matchchk/task_input.h"
 #include "matchchk/text_io.h"
@@ -93,8 +94,8 @@ int RunMatchSolve(const SolveChannels& channels) {
   matchchk::Collection collection1;
   matchchk::Collection collection2;
   matchchk::TaskInputFault fault;
-  if (!matchchk::ReadTaskInput(reader_io, channels.heap, kTaskInputName, collection1, collection2,
-                               &fault)) {
+  if (!matchchk::ReadTaskInput(reader_io, channels.heap, matchchk::kInputFileName, collection1,
+                               collection2, &fault)) {
     const std::string message = fault.Cause == matchchk::TaskInputFault::Kind::kMemory
                                     ? reader_report.text()
                                     : DescribeFault(fault, channels.source) + "\n";

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/files.h"
 #include "platform/heap.h"
 #include "platform/output.h"
 
 namespace matchsolve {
-
-// The one name the task reader asks for.
-inline constexpr std::string_view kTaskInputName = "match.in";
 
 struct SolveChannels {
   platform::Files& files;      // serves the task input

@@ -1,8 +1,6 @@
 #include "judgeadapt/tasks/match.h"
 
-#include "matchchk/driver.h"
-#include "matchchk/heap_blocks.h"
-#include "matchchk/search/search.h"
+#include "matchchk/matchchk.h"
 
 namespace judgeadapt {
 namespace {
@@ -36,13 +34,13 @@ constexpr ExitMeaning kMatchExits[] = {
 };
 
 int RunMatch(platform::Files& files, platform::Output& report) {
-  platform::Heap heap;
-  matchchk::CheckerState state;
-  return matchchk::RunMatchCheck({files, report, heap}, state);
+  return matchchk::RunMatchCheck(files, report);
 }
 
 }  // namespace
 
-const TaskRules kMatchTask = {"matchchk", "match", "match.in", "MATCH.OUT", RunMatch, kMatchExits};
+const TaskRules kMatchTask = {
+    "matchchk", "match",    matchchk::kInputFileName, matchchk::kAnswerFileName,
+    RunMatch,   kMatchExits};
 
 }  // namespace judgeadapt

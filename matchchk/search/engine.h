@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "matchchk/matchchk.h"
 #include "matchchk/search/rebuild.h"
 #include "matchchk/search/state.h"
 #include "matchchk/search/tables.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "matchchk/heap_blocks.h"
+#include "matchchk/matchchk.h"
 #include "matchchk/search/state.h"
 
 namespace matchchk {

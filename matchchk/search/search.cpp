@@ -4,6 +4,7 @@
 #include <new>
 
 #include "matchchk/heap_blocks.h"
+#include "matchchk/matchchk.h"
 #include "matchchk/search/engine.h"
 #include "matchchk/search/index.h"
 

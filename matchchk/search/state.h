@@ -4,7 +4,6 @@
 // record of one run.
 
 #include <cstdint>
-#include <string_view>
 
 #include "matchchk/types.h"
 
@@ -28,9 +27,6 @@ struct SearchStep {
 
   friend bool operator==(const SearchStep&, const SearchStep&) = default;
 };
-
-// What the solver reports when its own work goes wrong.
-inline constexpr std::string_view kInternalErrorLine = "ERROR: Internal error in solver!";
 
 // One run of the solver: the collections it is given, of capital letters as
 // the task input reader leaves them, and where it writes what it finds.
