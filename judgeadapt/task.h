@@ -7,6 +7,7 @@
 
 #include "judgeadapt/verdict.h"
 #include "platform/files.h"
+#include "platform/line_ends.h"
 #include "platform/output.h"
 
 namespace judgeadapt {
@@ -27,9 +28,9 @@ struct TaskRules {
   std::string_view name;     // for --task
   std::string_view input;    // the fixed names under which the checker
   std::string_view output;   // asks for its two files
-  // Runs the check once over `files`, the report into `report`; the exit
-  // code the checker's program would end with.
-  int (*run)(platform::Files& files, platform::Output& report);
+  // Runs the check once over `files` read under `line_ends`, the report
+  // into `report`; the exit code the checker's program would end with.
+  int (*run)(platform::Files& files, platform::Output& report, platform::LineEnds line_ends);
   std::span<const ExitMeaning> exits;
 };
 

@@ -20,8 +20,9 @@ void WriteValueLine(TextIo& io, std::string_view label, std::int32_t value) {
 
 }  // namespace
 
-int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
-  TextIo io(platform.files, platform.output);
+int RunMatchCheck(const platform::Platform& platform, CheckerState& s,
+                  platform::LineEnds line_ends) {
+  TextIo io(platform.files, platform.output, line_ends);
   io.WriteLine(std::string(kSeparatorWidth, '-'));
   io.WriteLine(kReadingInputLine);
   // A broken input is the judge's fault and must not pass for an accepted
@@ -79,10 +80,10 @@ int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
   return kNotAccepted;
 }
 
-int RunMatchCheck(platform::Files& files, platform::Output& output) {
+int RunMatchCheck(platform::Files& files, platform::Output& output, platform::LineEnds line_ends) {
   platform::Heap heap;
   CheckerState state;
-  return RunMatchCheck({files, output, heap}, state);
+  return RunMatchCheck({files, output, heap}, state, line_ends);
 }
 
 }  // namespace matchchk

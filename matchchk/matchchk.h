@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/line_ends.h"
 #include "platform/output.h"
 #include "platform/platform.h"
 
@@ -73,16 +74,19 @@ inline constexpr std::string_view kRepresentationsDifferLine =
     "ERROR: Representations do not match!";
 
 // Runs the whole check once: reads "match.in" and "MATCH.OUT" through
-// `files`, verifies the answer, solves the task and compares, writing the
-// report to `output`. It takes a fresh heap of the old size and a fresh
-// state, so it may run many times in one process. Gives the exit code.
-int RunMatchCheck(platform::Files& files, platform::Output& output);
+// `files` under the line-end rule `line_ends`, verifies the answer, solves
+// the task and compares, writing the report to `output`. It takes a fresh
+// heap of the old size and a fresh state, so it may run many times in one
+// process. Gives the exit code.
+int RunMatchCheck(platform::Files& files, platform::Output& output,
+                  platform::LineEnds line_ends = platform::LineEnds::kKeep);
 
 // Everything one run produces (driver.h).
 struct CheckerState;
 
 // The same run on the given heap, leaving what it read and found in
 // `state`, which starts empty: for tests and fuzzing.
-int RunMatchCheck(const platform::Platform& platform, CheckerState& state);
+int RunMatchCheck(const platform::Platform& platform, CheckerState& state,
+                  platform::LineEnds line_ends = platform::LineEnds::kKeep);
 
 }  // namespace matchchk

@@ -241,7 +241,7 @@ void TextIo::OpenForReading(TextReader& file, std::string_view name) {
   }
   file.Open = true;
   file.Handle = handle;
-  file.AddsCrs = FileSystem.LineEndRule() == platform::LineEnds::kDos;
+  file.AddsCrs = AddsCrs;
   file.AddedCrRead = false;
   file.Position = file.Filled = 0;
   file.LastOfLastBuffer = 0;

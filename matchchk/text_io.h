@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/line_ends.h"
 #include "platform/output.h"
 
 namespace matchchk {
@@ -75,7 +76,13 @@ class TextIo {
   // The most that ReadString takes at once.
   static constexpr std::size_t kMaxStringCount = 255;
 
-  TextIo(platform::Files& files, platform::Output& output) : FileSystem(files), Report(output) {}
+  // Under LineEnds::kDos every file opened reads as if each LF that follows
+  // no CR were CR LF. The rule is applied here, as the bytes are read, since
+  // only the reader knows where a CR can change anything and so where an LF
+  // must be looked for.
+  TextIo(platform::Files& files, platform::Output& output,
+         platform::LineEnds line_ends = platform::LineEnds::kKeep)
+      : FileSystem(files), Report(output), AddsCrs(line_ends == platform::LineEnds::kDos) {}
 
   void OpenForReading(TextReader& file, std::string_view name);
   void CloseFile(TextReader& file);
@@ -124,6 +131,7 @@ class TextIo {
 
   platform::Files& FileSystem;
   platform::Output& Report;
+  const bool AddsCrs;  // to every file it opens
   std::uint16_t IoStatus = 0;
 };
 

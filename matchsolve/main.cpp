@@ -47,10 +47,10 @@ Exit codes:
   3  no answer: the solver gave up or standard output refused it
 )";
 
-int Solve(platform::FileView& files, const std::string& source, platform::Output& messages,
-          platform::Output& answer) {
+int Solve(platform::FileView& files, const std::string& source, platform::LineEnds line_ends,
+          platform::Output& messages, platform::Output& answer) {
   platform::Heap heap;
-  return matchsolve::RunMatchSolve({files, messages, answer, heap, source});
+  return matchsolve::RunMatchSolve({files, messages, answer, heap, source, line_ends});
 }
 
 }  // namespace

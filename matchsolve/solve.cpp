@@ -90,7 +90,7 @@ std::string DescribeFault(const matchchk::TaskInputFault& fault, const std::stri
 
 int RunMatchSolve(const SolveChannels& channels) {
   KeptReport reader_report;
-  matchchk::TextIo reader_io(channels.files, reader_report);
+  matchchk::TextIo reader_io(channels.files, reader_report, channels.line_ends);
   matchchk::Collection collection1;
   matchchk::Collection collection2;
   matchchk::TaskInputFault fault;

@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/heap.h"
+#include "platform/line_ends.h"
 #include "platform/output.h"
 
 namespace matchsolve {
@@ -14,6 +15,7 @@ struct SolveChannels {
   platform::Output& answer;    // the answer file, written at once or not at all
   platform::Heap& heap;
   std::string source;  // the input as messages name it: its path or "standard input"
+  platform::LineEnds line_ends = platform::LineEnds::kKeep;  // the input's rule
 };
 
 // Reads the task input under the checker's rules, solves it with the

@@ -103,12 +103,12 @@ int RunTool(const Tool& tool, int argc, char** argv) {
       break;
   }
   const std::string source = invocation.path.value_or("standard input");
-  platform::FileView files(invocation.line_ends);
+  platform::FileView files;
   if (int error = files.Serve(tool.input_name, invocation.path); error != 0) {
     WriteLine(messages, source + ": " + platform::DescribeError(error));
     return kBadInput;
   }
-  return tool.solve(files, source, messages, answer);
+  return tool.solve(files, source, invocation.line_ends, messages, answer);
 }
 
 std::string Shown(int byte) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/file_view.h"
+#include "platform/line_ends.h"
 #include "platform/output.h"
 
 namespace solver_cli {
@@ -22,10 +23,11 @@ struct Tool {
   std::string_view name;        // "matchsolve"
   std::string_view input_name;  // "match.in"
   std::string_view help;        // the --help text; its first line is the usage line
-  // Reads the input through `files`, named `source` in messages, and
-  // writes the answer to `answer` at once or not at all. Gives the exit code.
-  int (*solve)(platform::FileView& files, const std::string& source, platform::Output& messages,
-               platform::Output& answer);
+  // Reads the input through `files`, named `source` in messages, under the
+  // line-end rule `line_ends`, and writes the answer to `answer` at once or
+  // not at all. Gives the exit code.
+  int (*solve)(platform::FileView& files, const std::string& source, platform::LineEnds line_ends,
+               platform::Output& messages, platform::Output& answer);
 };
 
 // The whole of a tool's main. The command line, in any order: at most one
@@ -33,8 +35,8 @@ struct Tool {
 // "--line-ends dos|keep" (or "--line-ends=..."), dos by default; "--help"
 // and "--version", which win at once. Any other argument that begins with
 // '-' is a usage error; "./-name" reaches a file whose name begins with '-'.
-// Then the input is opened with the line-end rule asked for (a path that
-// cannot be opened gives "PATH: CAUSE"), and the solver runs.
+// Then the input is opened (a path that cannot be opened gives
+// "PATH: CAUSE"), and the solver runs under the line-end rule asked for.
 int RunTool(const Tool& tool, int argc, char** argv);
 
 // A byte as the tools' messages show it: 'a', a space, a tab, an LF, byte 0x80.

@@ -18,7 +18,8 @@ constexpr ExitMeaning kCoverExits[] = {
      "coverchk could not open the contestant's output file (exit code 103)"},
 };
 
-int RunCover(platform::Files& files, platform::Output& report) {
+// coverchk drops every CR it reads, so no line-end rule changes its verdict.
+int RunCover(platform::Files& files, platform::Output& report, platform::LineEnds) {
   return coverchk::RunCoverCheck(files, report);
 }
 

@@ -33,8 +33,8 @@ constexpr ExitMeaning kMatchExits[] = {
      "103)"},
 };
 
-int RunMatch(platform::Files& files, platform::Output& report) {
-  return matchchk::RunMatchCheck(files, report);
+int RunMatch(platform::Files& files, platform::Output& report, platform::LineEnds line_ends) {
+  return matchchk::RunMatchCheck(files, report, line_ends);
 }
 
 }  // namespace
