@@ -17,7 +17,7 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
   io.SkipLine(file);
   if (std::uint16_t status = io.TakeIoStatus(); status != 0) {
     io.WriteLine(kIoErrorLine);
-    fault.Cause = status == TextIo::kInvalidNumber ? Kind::kNumber : Kind::kIo;
+    fault.Cause = status == platform::kInvalidNumber ? Kind::kNumber : Kind::kIo;
     fault.Status = status;
     return false;
   }

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/line_ends.h"
 #include "platform/output.h"
+#include "platform/runtime_codes.h"
 
 namespace matchchk {
 
@@ -68,9 +69,6 @@ struct IntegerText {
 // reached.
 class TextIo {
  public:
-  static constexpr std::uint16_t kNotOpen = 103;
-  static constexpr std::uint16_t kNotOpenForReading = 104;
-  static constexpr std::uint16_t kInvalidNumber = 106;
   // The most bytes of one token that ReadInteger collects.
   static constexpr std::size_t kMaxTokenLength = 32;
   // The most that ReadString takes at once.

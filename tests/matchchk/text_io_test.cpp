@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime_codes.h"
 #include "tests/reference/memory_platform.h"
 #include "tests/support/case_name.h"
 
@@ -422,7 +423,7 @@ TEST(TextIoFile, ReadingAClosedReaderGives104) {
   TextIo io(files, output);
   TextReader file;
   EXPECT_EQ(io.ReadChar(file), 26);
-  EXPECT_EQ(io.TakeIoStatus(), TextIo::kNotOpenForReading);
+  EXPECT_EQ(io.TakeIoStatus(), platform::kNotOpenForReading);
   for (int op = 0; op < 5; ++op) {
     switch (op) {
       case 0:
@@ -444,7 +445,7 @@ TEST(TextIoFile, ReadingAClosedReaderGives104) {
     EXPECT_EQ(io.TakeIoStatus(), 104) << op;
   }
   io.CloseFile(file);
-  EXPECT_EQ(io.TakeIoStatus(), TextIo::kNotOpen);
+  EXPECT_EQ(io.TakeIoStatus(), platform::kNotOpen);
   EXPECT_EQ(io.TakeIoStatus(), 0);
 }
 
@@ -488,7 +489,7 @@ TEST(TextIoFile, AFailedCloseStoresItsCodeAndClosesTheReader) {
   EXPECT_EQ(files.close_count("f"), 1);
   EXPECT_EQ(io.TakeIoStatus(), EIO);
   EXPECT_EQ(io.ReadChar(file), 26);
-  EXPECT_EQ(io.TakeIoStatus(), TextIo::kNotOpenForReading);
+  EXPECT_EQ(io.TakeIoStatus(), platform::kNotOpenForReading);
 }
 
 TEST(TextIoFile, OpeningAnOpenReaderClosesItAndStartsAtTheFirstByte) {
