@@ -5,7 +5,12 @@ namespace {
 
 // As much of a checker's line as a reason quotes.
 constexpr std::size_t kQuotedLength = 80;
-constexpr std::string_view kLastLineMark = "{last}";
+
+// `text` with the first `mark` in it, if any, replaced by `value`.
+void Fill(std::string& text, std::string_view mark, std::string_view value) {
+  if (std::size_t at = text.find(mark); at != std::string::npos)
+    text.replace(at, mark.size(), value);
+}
 
 }  // namespace
 
@@ -26,8 +31,9 @@ Verdict MapExit(const TaskRules& task, int code, std::string_view last_line) {
     if (meaning.code != code || (!meaning.last_line.empty() && meaning.last_line != last_line))
       continue;
     std::string reason(meaning.reason);
-    if (std::size_t mark = reason.find(kLastLineMark); mark != std::string::npos)
-      reason.replace(mark, kLastLineMark.size(), last_line.substr(0, kQuotedLength));
+    Fill(reason, "{last}", last_line.substr(0, kQuotedLength));
+    Fill(reason, "{code}", std::to_string(meaning.code));
+    Fill(reason, "{input}", task.input);
     return {meaning.kind, reason};
   }
   return {Verdict::Kind::kJudgeError, std::string(task.checker) + " ended with exit code " +

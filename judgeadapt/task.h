@@ -14,7 +14,8 @@ namespace judgeadapt {
 
 // What one exit code of a checker means. A row with a `last_line` holds
 // only when the report ends with that line; the first row that holds
-// decides. In `reason`, "{last}" stands for the report's last line.
+// decides. In `reason`, "{last}" stands for the report's last line,
+// "{code}" for the row's code and "{input}" for the task's input file.
 struct ExitMeaning {
   int code;
   std::string_view last_line;  // empty: any

@@ -11,11 +11,11 @@ constexpr ExitMeaning kCoverExits[] = {
     {coverchk::kJudgeSideFault,
      {},
      Verdict::Kind::kJudgeError,
-     "coverchk found the input file missing or malformed (exit code 101)"},
+     "coverchk found the input file missing or malformed (exit code {code})"},
     {coverchk::kAnswerUnreadable,
      {},
      Verdict::Kind::kJudgeError,
-     "coverchk could not open the contestant's output file (exit code 103)"},
+     "coverchk could not open the contestant's output file (exit code {code})"},
 };
 
 // coverchk drops every CR it reads, so no line-end rule changes its verdict.
