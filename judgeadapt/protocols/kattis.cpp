@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "judgeadapt/delivery.h"
+#include "judgeadapt/channels.h"
 
 namespace judgeadapt {
 namespace {

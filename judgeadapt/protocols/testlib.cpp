@@ -1,6 +1,6 @@
 #include "judgeadapt/protocols/testlib.h"
 
-#include "judgeadapt/delivery.h"
+#include "judgeadapt/channels.h"
 
 namespace judgeadapt {
 namespace {
