@@ -26,6 +26,11 @@ std::string_view KindName(Verdict::Kind kind) {
   return "judge error";
 }
 
+std::string_view BaseName(std::string_view path) {
+  std::size_t separator = path.find_last_of("/\\");
+  return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
 Verdict MapExit(const TaskRules& task, int code, std::string_view last_line) {
   for (const ExitMeaning& meaning : task.exits) {
     if (meaning.code != code || (!meaning.last_line.empty() && meaning.last_line != last_line))

@@ -35,6 +35,10 @@ struct TaskRules {
   std::span<const ExitMeaning> exits;
 };
 
+// The file name at the end of `path`, after its last '/' or '\\' (a judge
+// on Windows gives either): the checker's or the program's own name.
+std::string_view BaseName(std::string_view path);
+
 // How the checker's exit code and the last line of its report read as a
 // verdict.
 Verdict MapExit(const TaskRules& task, int code, std::string_view last_line);

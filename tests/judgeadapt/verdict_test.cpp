@@ -122,6 +122,7 @@ const TaskOptionCase kTaskOptions[] = {
     {"names_cover_for_any_checker", {"--task", "cover"}, "checker"},
     {"beats_the_checkers_name", {"--task=cover"}, "/opt/judge/matchchk"},
     {"checker_in_a_directory", {}, "/opt/judge/bin/coverchk"},
+    {"checker_in_a_windows_directory", {}, "C:\\judge\\bin\\coverchk"},
 };
 
 class JudgeadaptTaskOption : public JudgeadaptTest,
