@@ -63,10 +63,10 @@ Invocation ParseArguments(const std::vector<std::string_view>& args) {
       } else {
         return UsageError("--line-ends needs a value, dos or keep");
       }
-      const std::optional<platform::LineEnds> line_ends = platform::LineEndsFromName(value);
-      if (!line_ends)
-        return UsageError("--line-ends wants dos or keep, got \"" + std::string(value) + "\"");
-      invocation.line_ends = *line_ends;
+      const platform::LineEndsValue line_ends = platform::ParseLineEnds(value);
+      if (!line_ends.rule)
+        return UsageError(line_ends.problem);
+      invocation.line_ends = *line_ends.rule;
       continue;
     }
     if (arg.size() > 1 && arg[0] == '-')

@@ -47,7 +47,10 @@ const UsageCase kUsageCases[] = {
     // The checker runs inside judgeadapt: there is no process to time.
     {"timeout_is_gone", {"--timeout", "5", "kattis", "C", "I", "A", "F"}, 1, "--timeout"},
     {"unknown_task", {"--task", "lazy", "ejudge", "C", "I", "O", "A"}, 6, "--task"},
-    {"unknown_line_ends", {"--line-ends", "unix", "testlib", "C", "I", "O", "A"}, 3, "--line-ends"},
+    {"unknown_line_ends",
+     {"--line-ends", "unix", "testlib", "C", "I", "O", "A"},
+     3,
+     "--line-ends wants dos or keep, got \"unix\""},
     {"name_tells_no_task", {"testlib", "M", "I", "O", "A"}, 3, "--task"},
     {"option_after_protocol", {"testlib", "--task", "cover", "C", "I", "O", "A"}, 3, "--task"},
     // testlib's own checkers would write a report file named "-appes".
