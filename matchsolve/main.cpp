@@ -39,12 +39,6 @@ Lines are counted as matchchk reads them: a CR, alone or before an LF,
 ends a line. A solver that runs short of memory gives matchchk's own line
 "ERROR: Out of memory!", and an answer that cannot be written
 "ERROR: Cannot write the answer!", each with CR LF.
-
-Exit codes:
-  0  answer written
-  1  bad input: the input cannot be read or breaks matchchk's reading rules
-  2  usage error: what is wrong and the usage line on standard error
-  3  no answer: the solver gave up or standard output refused it
 )";
 
 int Solve(platform::FileView& files, const std::string& source, platform::LineEnds line_ends,
@@ -56,5 +50,8 @@ int Solve(platform::FileView& files, const std::string& source, platform::LineEn
 }  // namespace
 
 int main(int argc, char** argv) {
-  return solver_cli::RunTool({"matchsolve", matchchk::kInputFileName, kHelp, Solve}, argc, argv);
+  return solver_cli::RunTool({"matchsolve", matchchk::kInputFileName, kHelp,
+                              "the input cannot be read or breaks matchchk's reading rules",
+                              "the solver gave up or standard output refused it", Solve},
+                             argc, argv);
 }
