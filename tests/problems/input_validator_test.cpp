@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"MatchEmptyLineAtEnd", "match", kSample + "\n", kRejected, kAfterCollections},
         InputCase{"MatchTextAtEnd", "match", kSample + "A\n", kRejected, kAfterCollections},
         InputCase{"MatchEmpty", "match", "", kRejected, kEndsEarly}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // Far above what a validator needs to hold: it reads through a fixed buffer.
 constexpr long kPeakMemoryLimitKb = 16 * 1024;
@@ -222,10 +222,6 @@ struct LargeCase {
   Entry input;  // laid as "input", read on standard input
   std::string message;
 };
-
-void PrintTo(const LargeCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class LargeInput : public ::testing::TestWithParam<LargeCase> {};
 
@@ -258,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Entry{"input", "1\n", Entry::Kind::kFile,
                                       Bulk{Bulk::Fill::kRandom, 100 * kMiB, "A", 1, "\n0\n"}},
                                 "line 2: 104857600 letters, a string has at most 50"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace problems_test
