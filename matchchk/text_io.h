@@ -82,15 +82,34 @@ class TextIo {
          platform::LineEnds line_ends = platform::LineEnds::kKeep)
       : FileSystem(files), Report(output), AddsCrs(line_ends == platform::LineEnds::kDos) {}
 
+  // Opens `name`, cut to the length the old runtime kept, for reading into
+  // `file`, closing it first if it is open; a failure is pending as the
+  // open's own code.
   void OpenForReading(TextReader& file, std::string_view name);
+  // Closes `file`; kNotOpen is pending when it was not open.
   void CloseFile(TextReader& file);
+  // The next byte, a CR of the line-end rule included.
+  // Note: at the end of the file, and whatever fails, it gives Ctrl-Z (26).
   unsigned char ReadChar(TextReader& file);
+  // The bytes up to the line's end (CR or Ctrl-Z), at most `max_count` and
+  // kMaxStringCount; the end itself is left unread.
   std::string ReadString(TextReader& file, std::size_t max_count);
+  // Moves past the rest of the line and its end: a CR, with the LF after it.
+  // Note: only a CR ends a line, an LF one only where the line-end rule puts
+  // a CR before it; a Ctrl-Z is not passed.
   void SkipLine(TextReader& file);
-  // `token`, when given, receives the bytes taken as the number.
+  // Skips blanks, then reads one token of up to kMaxTokenLength bytes as an
+  // integer; `token`, when given, receives the bytes taken as the number.
+  // Note: a token that is no integer gives 0 with kInvalidNumber pending;
+  // no token at all gives 0 with nothing pending.
   std::int32_t ReadInteger(TextReader& file, std::string* token = nullptr);
+  // Whether the next byte ends a line: a CR or Ctrl-Z, or the file's end.
+  // Note: also true when nothing can be read, a code pending included.
   bool AtLineEnd(TextReader& file);
+  // Whether the next byte is a Ctrl-Z or there is none.
+  // Note: also true when nothing can be read, a code pending included.
   bool AtFileEnd(TextReader& file);
+  // The pending code, 0 when there is none; none is pending after.
   std::uint16_t TakeIoStatus();
 
   // Up to `max_count` capital letters 'A' to 'Z' into `letters`; gives how
@@ -99,8 +118,11 @@ class TextIo {
   // Moves past TAB, LF, CR and space, the bytes that may end an answer.
   void SkipWhiteSpace(TextReader& file);
 
+  // The bytes of `text` to the report; a failed write is pending as its code.
   void WriteText(std::string_view text);
+  // `value` in decimal, as WriteText.
   void WriteInteger(std::int32_t value);
+  // CR LF, the report's line end on every system.
   void EndOutputLine();
   // WriteText then EndOutputLine: one line of the report.
   void WriteLine(std::string_view text);
