@@ -39,6 +39,10 @@ struct TaskRules {
 // on Windows gives either): the checker's or the program's own name.
 std::string_view BaseName(std::string_view path);
 
+// The verdict as the help names it: "accepted", "wrong answer" or "judge
+// error".
+std::string_view KindName(Verdict::Kind kind);
+
 // How the checker's exit code and the last line of its report read as a
 // verdict.
 Verdict MapExit(const TaskRules& task, int code, std::string_view last_line);
