@@ -87,6 +87,8 @@ class TextIo {
   // open's own code.
   void OpenForReading(TextReader& file, std::string_view name);
   // Closes `file`; kNotOpen is pending when it was not open.
+  // Note: the open and the close run even while a code is pending, and may
+  // replace it.
   void CloseFile(TextReader& file);
   // The next byte, a CR of the line-end rule included.
   // Note: at the end of the file, and whatever fails, it gives Ctrl-Z (26).
