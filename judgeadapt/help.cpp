@@ -64,15 +64,6 @@ std::string Indented(std::string_view lines) {
   return text;
 }
 
-// `text` with every `placeholder` in it replaced by `value`.
-std::string Replaced(std::string text, std::string_view placeholder, std::string_view value) {
-  for (std::size_t at = text.find(placeholder); at != std::string::npos;
-       at = text.find(placeholder, at + value.size())) {
-    text.replace(at, placeholder.size(), value);
-  }
-  return text;
-}
-
 // The tasks' names of one of their files, quoted: "a" or "b".
 std::string FileNames(std::string_view TaskRules::*file) {
   std::string names;
@@ -82,14 +73,14 @@ std::string FileNames(std::string_view TaskRules::*file) {
 }
 
 std::string Introduction() {
-  return Replaced(Replaced(kIntroduction, "{inputs}", FileNames(&TaskRules::input)), "{outputs}",
-                  FileNames(&TaskRules::output));
+  return Filled(Filled(kIntroduction, "{inputs}", FileNames(&TaskRules::input)), "{outputs}",
+                FileNames(&TaskRules::output));
 }
 
 // Where the options' text says why the default is dos, it names matchchk's
 // input.
 std::string Options() {
-  return Replaced(kOptions, "{match input}", matchchk::kInputFileName);
+  return Filled(kOptions, "{match input}", matchchk::kInputFileName);
 }
 
 std::string ExitCodeLine(const ExitCodes& codes) {

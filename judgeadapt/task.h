@@ -35,6 +35,10 @@ struct TaskRules {
   std::span<const ExitMeaning> exits;
 };
 
+// `text` with every `mark` in it, such as "{last}", replaced by `value`;
+// what `value` holds is not looked at again.
+std::string Filled(std::string text, std::string_view mark, std::string_view value);
+
 // The file name at the end of `path`, after its last '/' or '\\' (a judge
 // on Windows gives either): the checker's or the program's own name.
 std::string_view BaseName(std::string_view path);
