@@ -143,8 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(run.report.size() > from || broken.exit_code == run.exit_code,
             "a report that did not fail changed the verdict");
     Require(broken.exit_code != 0 || run.exit_code == 0, "a failing report gained an acceptance");
-    Require(broken.exit_code == 0 || broken.exit_code == 101 || broken.exit_code == 102 ||
-                broken.exit_code == 103,
+    Require(broken.exit_code == matchchk::kAccepted ||
+                broken.exit_code == matchchk::kJudgeSideFault ||
+                broken.exit_code == matchchk::kNotAccepted ||
+                broken.exit_code == matchchk::kAnswerUnreadable,
             "exit code of a failing report");
   }
   return 0;
