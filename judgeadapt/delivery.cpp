@@ -1,19 +1,63 @@
-#include "judgeadapt/delivery.h"
-
 #include "judgeadapt/channels.h"
 
-namespace judgeadapt {
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
-int Deliver(const ProtocolRules& rules, const JudgeFiles& files, const Verdict& verdict,
-            const std::string& report_text) {
-  if (Status delivered = rules.deliver(files, verdict, report_text); !delivered.ok()) {
-    // Standard error is the one channel left: the whole message goes
-    // there, with the reason it went nowhere else.
-    ToStandardError(Message({Verdict::Kind::kJudgeError, delivered.error().message},
-                            Message(verdict, report_text)));
-    return rules.codes.judge_error;
+namespace judgeadapt {
+namespace {
+
+Error SystemError(const std::string& what, int error) {
+  return Error{what + ": " + std::strerror(error != 0 ? error : EIO)};
+}
+
+// Writes every byte and flushes; false when the stream took less.
+bool WriteStream(std::FILE* stream, std::string_view bytes) {
+  errno = 0;
+  return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
+         std::fflush(stream) == 0;
+}
+
+}  // namespace
+
+std::string ReasonLine(const std::string& reason) {
+  return "judgeadapt: " + reason + "\n";
+}
+
+std::string Message(const Verdict& verdict, const std::string& report_text) {
+  if (verdict.kind != Verdict::Kind::kJudgeError)
+    return report_text;
+  std::string message = report_text;
+  if (!message.empty() && !message.ends_with('\n'))
+    message += '\n';
+  return message + ReasonLine(verdict.reason);
+}
+
+Status WriteFile(const std::string& path, std::string_view bytes) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr)
+    return SystemError("cannot create " + path, errno);
+  bool written = WriteStream(file, bytes);
+  int error = errno;
+  // Closing reports a failed write-back, which must not be lost.
+  if (std::fclose(file) != 0 && written) {
+    written = false;
+    error = errno;
   }
-  return rules.codes.Of(verdict.kind);
+  if (!written)
+    return SystemError("cannot write " + path, error);
+  return Ok();
+}
+
+Status ToStandardOutput(std::string_view text) {
+  if (!WriteStream(stdout, text))
+    return SystemError("cannot write standard output", errno);
+  return Ok();
+}
+
+void ToStandardError(std::string_view text) {
+  (void)WriteStream(stderr, text);
 }
 
 }  // namespace judgeadapt

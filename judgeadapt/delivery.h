@@ -1,20 +1,25 @@
 #pragma once
 
-// The dispatcher: a verdict goes to the judge through the protocol's own
-// delivery, and to standard error when that fails.
+// The channels through which the protocols give the judge a verdict and its
+// message: files, standard output and standard error.
 
 #include <string>
+#include <string_view>
 
-#include "judgeadapt/protocol.h"
+#include "judgeadapt/result.h"
 #include "judgeadapt/verdict.h"
 
 namespace judgeadapt {
 
-// Gives the verdict and the message to the judge the protocol's way and
-// returns the exit code. A message that cannot be delivered turns into a
-// judge error told on standard error. For faults before the checker ran,
-// the report is empty.
-int Deliver(const ProtocolRules& rules, const JudgeFiles& files, const Verdict& verdict,
-            const std::string& report_text);
+// The report with the reason line of a judge error, "judgeadapt: REASON",
+// after it; the report alone for a verdict on the answer.
+std::string Message(const Verdict& verdict, const std::string& report_text);
+std::string ReasonLine(const std::string& reason);
+
+// Makes or truncates `path` and writes `bytes` into it.
+Status WriteFile(const std::string& path, std::string_view bytes);
+Status ToStandardOutput(std::string_view text);
+// Nothing is left to tell when standard error itself fails.
+void ToStandardError(std::string_view text);
 
 }  // namespace judgeadapt

@@ -28,12 +28,15 @@ struct SearchStep {
   friend bool operator==(const SearchStep&, const SearchStep&) = default;
 };
 
-// One run of the solver: the collections it is given, of capital letters as
-// the task input reader leaves them, and where it writes what it finds.
+// One run of the solver: the collections it is given and what it finds.
+// The length of the shortest string that both collections can write (0 when
+// none can), and one writing of it in each collection when an end state is
+// reached. The strings are of capital letters, as the task input reader
+// leaves them.
 struct SolverRun {
   const Collection& Collection1;
   const Collection& Collection2;
-  std::int32_t& Optimum;  // the length of the shortest common string, 0 when none
+  std::int32_t& Optimum;
   Representation& Representation1;
   Representation& Representation2;
 };
