@@ -1,4 +1,4 @@
-#include "judgeadapt/channels.h"
+#include "judgeadapt/delivery.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "judgeadapt/delivery.h"
+#include "judgeadapt/dispatch.h"
 
-#include "judgeadapt/channels.h"
+#include "judgeadapt/delivery.h"
 
 namespace judgeadapt {
 

@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "judgeadapt/channels.h"
 #include "judgeadapt/command_line.h"
+#include "judgeadapt/delivery.h"
 #include "judgeadapt/help.h"
 #include "judgeadapt/run.h"
 #include "platform/standard_streams.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "judgeadapt/channels.h"
+#include "judgeadapt/delivery.h"
 #include "judgeadapt/run.h"
 #include "platform/standard_streams.h"
 #include "platform/version.h"

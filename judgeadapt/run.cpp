@@ -1,6 +1,6 @@
 #include "judgeadapt/run.h"
 
-#include "judgeadapt/delivery.h"
+#include "judgeadapt/dispatch.h"
 #include "judgeadapt/report.h"
 #include "platform/file_view.h"
 

@@ -1,6 +1,6 @@
 #include "judgeadapt/protocols/ejudge.h"
 
-#include "judgeadapt/channels.h"
+#include "judgeadapt/delivery.h"
 
 namespace judgeadapt {
 namespace {

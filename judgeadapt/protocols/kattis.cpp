@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "judgeadapt/channels.h"
+#include "judgeadapt/delivery.h"
 
 namespace judgeadapt {
 namespace {
