@@ -61,10 +61,10 @@ CommandLine ParseCommandLine(Span<const std::string_view> args) {
       if (!forced_task)
         return fail("--task wants cover or match, got \"" + std::string(*value) + "\"");
     } else {
-      std::optional<platform::LineEnds> line_ends = platform::LineEndsFromName(*value);
-      if (!line_ends)
-        return fail("--line-ends wants dos or keep, got \"" + std::string(*value) + "\"");
-      request.line_ends = *line_ends;
+      platform::LineEndsValue line_ends = platform::ParseLineEnds(*value);
+      if (!line_ends.rule)
+        return fail(line_ends.problem);
+      request.line_ends = *line_ends.rule;
     }
   }
 

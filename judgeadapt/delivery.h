@@ -1,10 +1,12 @@
 #pragma once
 
+// The channels through which the protocols give the judge a verdict and its
+// message: files, standard output and standard error.
+
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "judgeadapt/protocol.h"
 #include "judgeadapt/result.h"
 #include "judgeadapt/verdict.h"
 
@@ -24,12 +26,5 @@ Status WriteFile(const std::string& path, std::string_view bytes,
 Status ToStandardOutput(std::string_view text);
 // Nothing is left to tell when standard error itself fails.
 void ToStandardError(std::string_view text);
-
-// Gives the verdict and the message to the judge the protocol's way and
-// returns the exit code. A message that cannot be delivered turns into a
-// judge error told on standard error. For faults before the checker ran,
-// the report is empty.
-int Deliver(const ProtocolRules& rules, const JudgeFiles& files, const Verdict& verdict,
-            const std::string& report_text);
 
 }  // namespace judgeadapt

@@ -33,8 +33,7 @@ const ProtocolRules* FindProtocol(std::string_view name) {
 }
 
 const TaskRules* TaskFromCheckerPath(std::string_view path) {
-  std::size_t slash = path.rfind('/');
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::string_view name = BaseName(path);
   for (const TaskRules* task : kTasks) {
     if (task->checker == name)
       return task;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime_codes.h"
 #include "tests/reference/memory_platform.h"
 #include "tests/support/case_name.h"
 
@@ -401,10 +402,9 @@ TEST(TextIoFile, ReadsAMegabyteInEightReads) {
 TEST(TextIoFile, LineCountsTheRulesCrOnceRead) {
   for (platform::LineEnds rule : {platform::LineEnds::kDos, platform::LineEnds::kKeep}) {
     MemoryFiles files;
-    files.SetLineEndRule(rule);
     files.Add("f", rule == platform::LineEnds::kDos ? "1\n\n2" : "1\r\n\r\n2");
     MemoryOutput output;
-    TextIo io(files, output);
+    TextIo io(files, output, rule);
     TextReader file;
     file.CountLines();
     io.OpenForReading(file, "f");
@@ -444,7 +444,7 @@ TEST(TextIoFile, ReadingAClosedReaderGives104) {
   TextIo io(files, output);
   TextReader file;
   EXPECT_EQ(io.ReadChar(file), 26);
-  EXPECT_EQ(io.TakeIoStatus(), TextIo::kNotOpenForReading);
+  EXPECT_EQ(io.TakeIoStatus(), platform::kNotOpenForReading);
   for (int op = 0; op < 5; ++op) {
     switch (op) {
       case 0:
@@ -466,7 +466,7 @@ TEST(TextIoFile, ReadingAClosedReaderGives104) {
     EXPECT_EQ(io.TakeIoStatus(), 104) << op;
   }
   io.CloseFile(file);
-  EXPECT_EQ(io.TakeIoStatus(), TextIo::kNotOpen);
+  EXPECT_EQ(io.TakeIoStatus(), platform::kNotOpen);
   EXPECT_EQ(io.TakeIoStatus(), 0);
 }
 
@@ -510,7 +510,7 @@ TEST(TextIoFile, AFailedCloseStoresItsCodeAndClosesTheReader) {
   EXPECT_EQ(files.close_count("f"), 1);
   EXPECT_EQ(io.TakeIoStatus(), EIO);
   EXPECT_EQ(io.ReadChar(file), 26);
-  EXPECT_EQ(io.TakeIoStatus(), TextIo::kNotOpenForReading);
+  EXPECT_EQ(io.TakeIoStatus(), platform::kNotOpenForReading);
 }
 
 TEST(TextIoFile, OpeningAnOpenReaderClosesItAndStartsAtTheFirstByte) {

@@ -17,7 +17,6 @@
 namespace {
 
 using platform::FileView;
-using platform::LineEnds;
 
 // Files whose line ends the CR LF rule would change, and one it would not.
 const std::string kFiles[] = {"2\nAB\r\nC\rD\n\n", "\r\r\n\n\r", "\n", "x\x1a\r", ""};
@@ -40,20 +39,17 @@ std::string ReadAll(FileView& view, const char* name, std::size_t capacity) {
   return bytes;
 }
 
-// The view names its rule and gives the bytes as they are: the reader
-// that CRs matter to applies the rule.
-TEST(FileView, GivesTheBytesAsTheyAreWhateverTheRuleAndTheReadSize) {
+// The view gives the bytes as they are: the reader that CRs matter to
+// applies a line-end rule itself.
+TEST(FileView, GivesTheBytesAsTheyAreWhateverTheReadSize) {
   testing_support::TempDir dir;
   for (const std::string& raw : kFiles) {
     std::string path = dir.Write("in", raw);
-    for (LineEnds rule : {LineEnds::kDos, LineEnds::kKeep}) {
-      for (std::size_t capacity = 1; capacity <= raw.size() + 2; ++capacity) {
-        FileView view(rule);
-        EXPECT_EQ(view.LineEndRule(), rule);
-        ASSERT_EQ(view.Serve("match.in", path), 0);
-        EXPECT_EQ(ReadAll(view, "match.in", capacity), raw)
-            << testing::PrintToString(raw) << " in reads of " << capacity;
-      }
+    for (std::size_t capacity = 1; capacity <= raw.size() + 2; ++capacity) {
+      FileView view;
+      ASSERT_EQ(view.Serve("match.in", path), 0);
+      EXPECT_EQ(ReadAll(view, "match.in", capacity), raw)
+          << testing::PrintToString(raw) << " in reads of " << capacity;
     }
     std::filesystem::remove(path);
   }
@@ -65,7 +61,7 @@ TEST(FileView, RefusesWhatIsNoRegularFileAndWhatIsMissing) {
   testing_support::TempDir dir;
   std::string fifo = (dir.path() / "fifo").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  FileView view(LineEnds::kDos);
+  FileView view;
   ASSERT_EQ(view.Serve("match.in", dir.path().string()), platform::kNotRegularFile);
   ASSERT_EQ(view.Serve("match.in", "/dev/null"), platform::kNotRegularFile);
   EXPECT_EQ(view.Serve("match.in", fifo), platform::kNotRegularFile);
@@ -76,7 +72,7 @@ TEST(FileView, RefusesWhatIsNoRegularFileAndWhatIsMissing) {
 
 TEST(FileView, EachNameOpensOnceAndOtherNamesAreMissing) {
   testing_support::TempDir dir;
-  FileView view(LineEnds::kKeep);
+  FileView view;
   ASSERT_EQ(view.Serve("match.in", dir.Write("in", "1\r\n")), 0);
   ASSERT_EQ(view.Serve("MATCH.OUT", dir.Write("out", "0\r\n")), 0);
   EXPECT_EQ(ReadAll(view, "MATCH.OUT", 64), "0\r\n");
@@ -94,7 +90,7 @@ TEST(FileView, KeepsTheFirstFailedReadOfAServedFile) {
   testing_support::TempDir dir;
   const std::string link = (dir.path() / "mem").string();
   std::filesystem::create_symlink("/proc/self/mem", link);
-  FileView view(LineEnds::kDos);
+  FileView view;
   ASSERT_EQ(view.Serve("match.in", std::string("/proc/self/mem")), 0);
   ASSERT_EQ(view.Serve("MATCH.OUT", link), 0);
   unsigned char buffer[64];
@@ -118,7 +114,7 @@ TEST(FileView, TellsAFailedCloseOfAServedFile) {
   const int probe = open(path.c_str(), O_RDONLY);
   ASSERT_GE(probe, 0);
   ASSERT_EQ(close(probe), 0);
-  FileView view(LineEnds::kDos);
+  FileView view;
   ASSERT_EQ(view.Serve("match.in", path), 0);
   platform::Files::Handle handle = -1;
   ASSERT_EQ(view.Open("match.in", handle), 0);

@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"MatchEmptyLineAtEnd", "match", kSample + "\n", kRejected, kAfterCollections},
         InputCase{"MatchTextAtEnd", "match", kSample + "A\n", kRejected, kAfterCollections},
         InputCase{"MatchEmpty", "match", "", kRejected, kEndsEarly}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // Far above what a validator needs to hold: it reads through a fixed buffer.
 constexpr long kPeakMemoryLimitKb = 16 * 1024;
@@ -265,10 +265,6 @@ struct LargeCase {
   Entry input;  // laid as "input", read on standard input
   std::string message;
 };
-
-void PrintTo(const LargeCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class LargeInput : public ::testing::TestWithParam<LargeCase> {};
 
@@ -309,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Standard input whose first read fails: no end of the input.
                       LargeCase{"LazyFailedRead", "lazy", kFailingRead, kFailedRead},
                       LargeCase{"MatchFailedRead", "match", kFailingRead, kFailedRead}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace problems_test

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "matchchk/search_tables.h"
+#include "matchchk/search/tables.h"
 #include "matchchk/types.h"
 
 namespace matchchk {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+// What every part of the search shares: its states and steps, and the
+// record of one run.
 
-#include "matchchk/text_io.h"
+#include <cstdint>
+
 #include "matchchk/types.h"
-#include "platform/heap.h"
 
 namespace matchchk {
 
@@ -32,15 +32,17 @@ struct SearchStep {
   }
 };
 
-// What the solver reports when its own work goes wrong.
-inline constexpr std::string_view kInternalErrorLine = "ERROR: Internal error in solver!";
-
+// One run of the solver: the collections it is given and what it finds.
 // The length of the shortest string that both collections can write (0 when
 // none can), and one writing of it in each collection when an end state is
 // reached. The strings are of capital letters, as the task input reader
-// leaves them. False after "ERROR: Out of memory!" or kInternalErrorLine.
-bool SolveTask(TextIo& io, platform::Heap& heap, const Collection& collection1,
-               const Collection& collection2, std::int32_t& optimum,
-               Representation& representation1, Representation& representation2);
+// leaves them.
+struct SolverRun {
+  const Collection& Collection1;
+  const Collection& Collection2;
+  std::int32_t& Optimum;
+  Representation& Representation1;
+  Representation& Representation2;
+};
 
 }  // namespace matchchk

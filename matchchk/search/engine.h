@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "matchchk/rebuild.h"
-#include "matchchk/search.h"
-#include "matchchk/search_tables.h"
+#include "matchchk/matchchk.h"
+#include "matchchk/search/rebuild.h"
+#include "matchchk/search/state.h"
+#include "matchchk/search/tables.h"
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
 #include "platform/heap.h"
@@ -116,12 +117,11 @@ class Search {
 // search's four tables once they are taken.
 template <typename IndexPolicy, typename ObserverPolicy>
 bool SolveTaskWith(IndexPolicy& index, ObserverPolicy& observer, TextIo& io, platform::Heap& heap,
-                   const Collection& collection1, const Collection& collection2,
-                   std::int32_t& optimum, Representation& representation1,
-                   Representation& representation2, SearchTables& tables) {
+                   const SolverRun& run, SearchTables& tables) {
   if (!TakeSearchTables(io, heap, tables))
     return false;
-  Search<IndexPolicy, ObserverPolicy> search(collection1, collection2, tables, index, observer);
+  Search<IndexPolicy, ObserverPolicy> search(run.Collection1, run.Collection2, tables, index,
+                                             observer);
   if (!search.Initialise()) {
     io.WriteLine(kInternalErrorLine);
     return false;
@@ -129,11 +129,11 @@ bool SolveTaskWith(IndexPolicy& index, ObserverPolicy& observer, TextIo& io, pla
   search.Run();
   const std::optional<SearchState> end = search.BestEndState();
   if (!end) {
-    optimum = 0;
+    run.Optimum = 0;
     return true;
   }
-  optimum = search.Dist(*end);
-  return RebuildRepresentations(io, heap, tables, *end, representation1, representation2);
+  run.Optimum = search.Dist(*end);
+  return RebuildRepresentations(io, heap, tables, *end, run.Representation1, run.Representation2);
 }
 
 }  // namespace matchchk

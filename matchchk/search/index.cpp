@@ -1,4 +1,4 @@
-#include "matchchk/search_index.h"
+#include "matchchk/search/index.h"
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
-#include "matchchk/rebuild.h"
+#include "matchchk/search/rebuild.h"
 
 #include <utility>
 
 #include "matchchk/heap_blocks.h"
-#include "matchchk/search.h"
+#include "matchchk/matchchk.h"
+#include "matchchk/search/state.h"
 
 namespace matchchk {
 

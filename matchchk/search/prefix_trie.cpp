@@ -1,4 +1,4 @@
-#include "matchchk/prefix_trie.h"
+#include "matchchk/search/prefix_trie.h"
 
 #include "matchchk/byte_sets.h"
 

@@ -1,17 +1,16 @@
-#include "matchchk/search.h"
+#include "matchchk/search/search.h"
 
 #include <memory>
 #include <new>
 
 #include "matchchk/heap_blocks.h"
-#include "matchchk/search_engine.h"
-#include "matchchk/search_index.h"
+#include "matchchk/matchchk.h"
+#include "matchchk/search/engine.h"
+#include "matchchk/search/index.h"
 
 namespace matchchk {
 
-bool SolveTask(TextIo& io, platform::Heap& heap, const Collection& collection1,
-               const Collection& collection2, std::int32_t& optimum,
-               Representation& representation1, Representation& representation2) {
+bool SolveTask(TextIo& io, platform::Heap& heap, const SolverRun& run) {
   // Not on the checker's heap, whose blocks stay as they always were, and
   // not on the stack, which is 1 MB on Windows: about a megabyte, of which
   // a run touches only the pages its collections need.
@@ -22,8 +21,7 @@ bool SolveTask(TextIo& io, platform::Heap& heap, const Collection& collection1,
   }
   NoObserver observer;
   SearchTables tables;
-  return SolveTaskWith(*index, observer, io, heap, collection1, collection2, optimum,
-                       representation1, representation2, tables);
+  return SolveTaskWith(*index, observer, io, heap, run, tables);
 }
 
 }  // namespace matchchk

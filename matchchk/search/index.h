@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "matchchk/prefix_trie.h"
-#include "matchchk/search.h"
-#include "matchchk/search_tables.h"
-#include "matchchk/state_queue.h"
+#include "matchchk/search/prefix_trie.h"
+#include "matchchk/search/state.h"
+#include "matchchk/search/state_queue.h"
+#include "matchchk/search/tables.h"
 #include "matchchk/types.h"
 
 namespace matchchk {

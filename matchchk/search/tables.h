@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "matchchk/search.h"
+#include "matchchk/search/state.h"
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
 #include "platform/heap.h"

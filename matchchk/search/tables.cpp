@@ -1,4 +1,4 @@
-#include "matchchk/search_tables.h"
+#include "matchchk/search/tables.h"
 
 #include "matchchk/heap_blocks.h"
 
