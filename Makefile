@@ -8,8 +8,11 @@
 # that build run as many.
 JOBS ?= $(shell nproc)
 export JOBS
-# `make install` puts the programs into $(PREFIX)/bin.
-PREFIX := /usr/local
+# `make install` puts the programs into $(DESTDIR)$(PREFIX)/bin; either
+# may come from the command line or from the environment. DESTDIR stages
+# an install into a folder, as a packager does.
+PREFIX ?= /usr/local
+DESTDIR ?=
 
 # The five programs alone, optimised and static, with no test and no
 # GoogleTest: demo, install, packages and dist.
@@ -42,14 +45,24 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS := 60
 FUZZ_PROCESSES := 1
 
-.PHONY: help programs demo install single packages dist test bench fuzz
+# `make try TASK=lazy|match SOLUTION=FILE`: see tools/try. Asked for
+# without both, it stops before building anything.
+TRY_WORK := $(RELEASE_BUILD)/try
+ifneq ($(filter try,$(MAKECMDGOALS)),)
+  ifeq ($(and $(TASK),$(SOLUTION)),)
+    $(error usage: make try TASK=lazy|match SOLUTION=FILE)
+  endif
+endif
+
+.PHONY: help programs demo install single packages try dist test bench fuzz
 
 help:
 	@echo 'make programs  build the five programs alone, in $(RELEASE_BUILD)/'
 	@echo 'make demo      build them and run the checkers on examples/'
-	@echo 'make install   install them into PREFIX/bin (PREFIX=/usr/local)'
+	@echo 'make install   install them into DESTDIR/PREFIX/bin (PREFIX=/usr/local)'
 	@echo 'make single    one-file checker sources for judges that compile them, in $(RELEASE_BUILD)/single/'
 	@echo 'make packages  problem packages of both tasks in $(RELEASE_BUILD)/packages/'
+	@echo 'make try       TASK=lazy|match SOLUTION=FILE: run a C++ solution on every test of the package'
 	@echo 'make dist      the release in $(DIST)/: tarball, Debian package, SHA256SUMS'
 	@echo 'make test      build everything and run every test, plain and sanitized'
 	@echo 'make bench     time both checkers (needs libbenchmark-dev)'
@@ -65,7 +78,7 @@ demo: programs
 	examples/run-demo $(RELEASE_BUILD)
 
 install: programs
-	cmake --install $(RELEASE_BUILD) --prefix $(PREFIX) --strip
+	DESTDIR='$(DESTDIR)' cmake --install $(RELEASE_BUILD) --prefix '$(PREFIX)' --strip
 
 single:
 	cmake --preset release
@@ -74,6 +87,9 @@ single:
 packages:
 	cmake --preset release
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target packages
+
+try: packages
+	tools/try --work $(TRY_WORK) $(RELEASE_BUILD)/packages/$(TASK) '$(SOLUTION)'
 
 dist:
 	cmake --preset release

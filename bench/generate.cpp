@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "matchchk/search_engine.h"
-#include "matchchk/search_index.h"
+#include "matchchk/search/engine.h"
+#include "matchchk/search/index.h"
 #include "matchchk/text_io.h"
 #include "matchsolve/answer_text.h"
 #include "platform/heap.h"
@@ -55,8 +55,9 @@ bool SolvedAnswer(const reference::MatchCollections& collections, std::string& a
   std::int32_t optimum = 0;
   matchchk::Representation first;
   matchchk::Representation second;
-  if (!matchchk::SolveTaskWith(index, counter, io, heap, collection1.get(), collection2.get(),
-                               optimum, first, second, tables)) {
+  if (!matchchk::SolveTaskWith(index, counter, io, heap,
+                               {collection1.get(), collection2.get(), optimum, first, second},
+                               tables)) {
     return false;
   }
   settled = counter.settled;

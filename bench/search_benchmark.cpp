@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "matchchk/search.h"
-#include "matchchk/search_engine.h"
+#include "matchchk/search/engine.h"
+#include "matchchk/search/search.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
 #include "tests/reference/cases.h"
@@ -35,14 +35,15 @@ void Search(benchmark::State& state, bool indexed, const reference::MatchCollect
     matchchk::Representation second;
     bool solved = false;
     if (indexed) {
-      solved = matchchk::SolveTask(io, heap, collection1.get(), collection2.get(), optimum, first,
-                                   second);
+      solved = matchchk::SolveTask(io, heap,
+                                   {collection1.get(), collection2.get(), optimum, first, second});
     } else {
       matchchk::SearchTables tables;
       reference::FullScan scan(tables);
       matchchk::NoObserver observer;
-      solved = matchchk::SolveTaskWith(scan, observer, io, heap, collection1.get(),
-                                       collection2.get(), optimum, first, second, tables);
+      solved = matchchk::SolveTaskWith(
+          scan, observer, io, heap, {collection1.get(), collection2.get(), optimum, first, second},
+          tables);
     }
     benchmark::DoNotOptimize(solved);
     benchmark::DoNotOptimize(optimum);

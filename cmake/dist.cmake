@@ -1,7 +1,9 @@
 # Writes the release into OUT. Run by the `dist` target as
-#   cmake -DNAME=... -DSOURCE=... -DBINARY=... -DPACKAGES=... -DSINGLE=... \
-#     -DCPACK=... -DOUT=... -P dist.cmake
+#   cmake -DNAME=... -DSOURCE=... -DBINARY=... -DPACKAGES=... -DTRY=... \
+#     -DSINGLE=... -DCPACK=... -DOUT=... -P dist.cmake
 # SINGLE, the folder of one-file sources, may be empty: none is shipped.
+# The tarball's README is release/README.md, written for the unpacked
+# tarball: every path it names is inside it.
 cmake_minimum_required(VERSION 3.24)
 
 function(run)
@@ -17,11 +19,17 @@ file(REMOVE_RECURSE "${OUT}" "${stage_root}")
 file(MAKE_DIRECTORY "${OUT}")
 
 run("${CMAKE_COMMAND}" --install "${BINARY}" --prefix "${stage}" --strip)
-file(COPY "${PACKAGES}/lazy.zip" "${PACKAGES}/match.zip" DESTINATION "${stage}/packages")
+# Every package in every judge's form, folders and zips, as `make
+# packages` wrote them; not its own bookkeeping.
+file(COPY "${PACKAGES}/" DESTINATION "${stage}/packages"
+  PATTERN "*.written" EXCLUDE PATTERN "*.work" EXCLUDE)
 if(SINGLE)
   file(COPY "${SINGLE}/" DESTINATION "${stage}/single")
 endif()
-file(COPY "${SOURCE}/README.md" "${SOURCE}/docs" DESTINATION "${stage}")
+# The examples without run-demo, which runs the programs of a build tree.
+file(COPY "${SOURCE}/examples/" DESTINATION "${stage}/examples" PATTERN "run-demo" EXCLUDE)
+file(COPY "${SOURCE}/docs" "${SOURCE}/LICENSE" "${TRY}" DESTINATION "${stage}")
+file(COPY "${SOURCE}/release/README.md" DESTINATION "${stage}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar czf "${OUT}/${NAME}.tar.gz" -- "${NAME}"
   WORKING_DIRECTORY "${stage_root}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

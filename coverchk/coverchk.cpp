@@ -193,7 +193,7 @@ InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_li
   using Kind = InputFault::Kind;
   TextModeFile in(files, count_lines);
   InputFault fault;
-  if (!in.Open("lazy.in")) {
+  if (!in.Open(kInputFileName)) {
     fault.Cause = Kind::kCantOpen;
     return fault;
   }
@@ -233,10 +233,10 @@ int RunCoverCheck(platform::Files& files, platform::Output& output) {
     case InputFault::Kind::kNone:
       break;
     case InputFault::Kind::kCantOpen:
-      return Verdict(output, kCantOpenInput, kBadInput);
+      return Verdict(output, kCantOpenInput, kJudgeSideFault);
     case InputFault::Kind::kNoNumber:
     case InputFault::Kind::kTooLarge:
-      return Verdict(output, kIncorrectInput, kBadInput);
+      return Verdict(output, kIncorrectInput, kJudgeSideFault);
   }
   const auto& [C, R, M] = Table;
 
@@ -245,23 +245,23 @@ int RunCoverCheck(platform::Files& files, platform::Output& output) {
   }
 
   TextModeFile out(files, false);
-  if (!out.Open("lazy.out")) {
-    return Verdict(output, kCantOpenOutput, kNoAnswerFile);
+  if (!out.Open(kAnswerFileName)) {
+    return Verdict(output, kCantOpenOutput, kAnswerUnreadable);
   }
   std::int16_t N = 0;
   if (!out.ReadInteger(N)) {
-    return Verdict(output, kIntegerExpected, kWrongAnswer);
+    return Verdict(output, kIntegerExpected, kNotAccepted);
   }
   if (N > C) {
-    return Verdict(output, kTooManyCourses, kWrongAnswer);
+    return Verdict(output, kTooManyCourses, kNotAccepted);
   }
   for (std::int16_t i = 0; i < N; ++i) {
     std::int16_t cNum = 0;
     if (!out.ReadInteger(cNum)) {
-      return Verdict(output, kIntegerExpected, kWrongAnswer);
+      return Verdict(output, kIntegerExpected, kNotAccepted);
     }
     if (cNum < 1 || cNum > C) {
-      return Verdict(output, kBadCourseNumber, kWrongAnswer);
+      return Verdict(output, kBadCourseNumber, kNotAccepted);
     }
     for (std::int16_t j = 0; j < R; ++j) {
       if (M[cNum - 1][j] == 1) {
@@ -273,10 +273,10 @@ int RunCoverCheck(platform::Files& files, platform::Output& output) {
 
   for (std::int16_t j = 0; j < R; ++j) {
     if (ok[j] == 0) {
-      return Verdict(output, kRequirementMissed, kWrongAnswer);
+      return Verdict(output, kRequirementMissed, kNotAccepted);
     }
   }
-  return Verdict(output, kCorrectMessage, kCorrect);
+  return Verdict(output, kCorrectMessage, kAccepted);
 }
 
 }  // namespace coverchk

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/files.h"
 #include "platform/output.h"
@@ -13,12 +14,17 @@ namespace coverchk {
 inline constexpr std::int16_t MAX_C = 200;
 inline constexpr std::int16_t MAX_R = 100;
 
-// The exit codes of the verdicts.
+// The task input and the contestant's answer, under the names the check
+// asks for.
+inline constexpr std::string_view kInputFileName = "lazy.in";
+inline constexpr std::string_view kAnswerFileName = "lazy.out";
+
+// The exit codes of the verdicts, named as matchchk's of the same meaning.
 enum ExitCode : int {
-  kCorrect = 1,
-  kBadInput = 101,
-  kWrongAnswer = 102,
-  kNoAnswerFile = 103,
+  kAccepted = 1,
+  kJudgeSideFault = 101,  // "lazy.in" is missing or malformed
+  kNotAccepted = 102,
+  kAnswerUnreadable = 103,  // "lazy.out" cannot be opened
 };
 
 // "lazy.in" as the check reads it: M[i][j] is the value given for course

@@ -1,3 +1,4 @@
+#include "coverchk/coverchk.h"
 #include "coversolve/solve.h"
 #include "solver_cli/solver_cli.h"
 
@@ -32,19 +33,15 @@ A fault is one line on standard error that names the input (its path, or
   lazy.in: line 1: C = 201, coverchk takes at most 200 courses
   lazy.in: requirement 3 is met by no course, so coverchk accepts no answer
 Lines are counted by LF bytes.
-
-Exit codes:
-  0  answer written
-  1  bad input: the input cannot be read, or coverchk would find it
-     "Incorrect input file!"
-  2  usage error: what is wrong and the usage line on standard error
-  3  no answer: some requirement is met by no course, or standard output
-     refused the answer
 )";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return solver_cli::RunTool(
-      {"coversolve", coversolve::kTaskInputName, kHelp, coversolve::RunCoverSolve}, argc, argv);
+      {"coversolve", coverchk::kInputFileName, kHelp,
+       "the input cannot be read, or coverchk would find it\n\"Incorrect input file!\"",
+       "some requirement is met by no course, or standard output\nrefused the answer",
+       coversolve::RunCoverSolve},
+      argc, argv);
 }

@@ -66,8 +66,8 @@ std::string AnswerText(const std::vector<int>& courses, std::int16_t course_coun
 
 }  // namespace
 
-int RunCoverSolve(platform::FileView& files, const std::string& source, platform::Output& messages,
-                  platform::Output& answer) {
+int RunCoverSolve(platform::FileView& files, const std::string& source, platform::LineEnds,
+                  platform::Output& messages, platform::Output& answer) {
   coverchk::TaskTable table;
   const coverchk::InputFault fault = coverchk::ReadTaskTable(files, table, true);
   // The reader takes a failed read for the end of the file; it is not.

@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int failing = in.flags & kFailingFile;
   const std::size_t fail_at = in.params[1];
   if (input)
-    files.Add("lazy.in", std::string(*input),
+    files.Add(std::string(coverchk::kInputFileName), std::string(*input),
               failing == kInputFails ? std::optional(fail_at) : std::nullopt);
   if (answer)
-    files.Add("lazy.out", std::string(*answer),
+    files.Add(std::string(coverchk::kAnswerFileName), std::string(*answer),
               failing == kAnswerFails ? std::optional(fail_at) : std::nullopt);
   // A failed read ends the file there.
   if (input && failing == kInputFails)

@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "matchchk/driver.h"
+#include "matchchk/matchchk.h"
 #include "tests/reference/match_model.h"
 
 namespace fuzz {
 namespace {
-
-constexpr std::string_view kIoError = "ERROR: I/O error occured!";
-constexpr std::string_view kOutOfMemory = "ERROR: Out of memory!";
-constexpr std::string_view kNotAccepted = "RESULT: Solution NOT accepted!";
 
 // The lines of `text`, or nothing when a line lacks its CR LF.
 std::optional<std::vector<std::string_view>> Lines(std::string_view text) {
@@ -66,60 +62,66 @@ std::optional<MatchReport> Parse(LineCursor& lines, int exit_code) {
   MatchReport report;
   std::string_view line;
   if (!lines.Take(std::string(matchchk::kSeparatorWidth, '-')) ||
-      !lines.Take("Reading input file..."))
+      !lines.Take(matchchk::kReadingInputLine))
     return std::nullopt;
-  if (lines.TakeAny({kIoError, "ERROR: The size of collection is wrong!", kOutOfMemory,
-                     "ERROR: Wrong character in input!"},
+  if (lines.TakeAny({matchchk::kIoErrorLine, matchchk::kCollectionSizeLine,
+                     matchchk::kOutOfMemoryLine, matchchk::kInputCharacterLine},
                     line)) {
-    return exit_code == 101 ? std::optional(report) : std::nullopt;
+    return exit_code == matchchk::kJudgeSideFault ? std::optional(report) : std::nullopt;
   }
-  if (!lines.Take("Reading output file..."))
+  if (!lines.Take(matchchk::kReadingOutputLine))
     return std::nullopt;
   report.input_read = true;
-  if (lines.TakeAny({kOutOfMemory, kIoError}, line)) {
-    bool unread = exit_code == 103 || (line == kIoError && exit_code == 102);
+  if (lines.TakeAny({matchchk::kOutOfMemoryLine, matchchk::kIoErrorLine}, line)) {
+    bool unread = exit_code == matchchk::kAnswerUnreadable ||
+                  (line == matchchk::kIoErrorLine && exit_code == matchchk::kNotAccepted);
     return unread ? std::optional(report) : std::nullopt;
   }
   if (lines.TakeAny(
-          {"ERROR: Wrong length of shortest string!", "ERROR: Missing line break in output!",
-           "ERROR: Wrong character in output!", "ERROR: String in representation does not exist!",
-           "ERROR: Zero-length string in representation!",
-           "ERROR: Too many strings in representation!", "ERROR: Trash in the end of file!"},
+          {matchchk::kWrongLengthLine, matchchk::kMissingLineBreakLine,
+           matchchk::kOutputCharacterLine, matchchk::kNoSuchStringLine,
+           matchchk::kZeroLengthStringLine, matchchk::kTooManyStringsLine, matchchk::kTrashLine},
           line)) {
-    return lines.Take(kNotAccepted) && exit_code == 102 ? std::optional(report) : std::nullopt;
+    return lines.Take(matchchk::kNotAcceptedLine) && exit_code == matchchk::kNotAccepted
+               ? std::optional(report)
+               : std::nullopt;
   }
-  report.reported = lines.TakeValue("The length of solution: ");
+  report.reported = lines.TakeValue(matchchk::kReportedLengthLabel);
   if (!report.reported)
     return std::nullopt;
   if (*report.reported != 0) {
-    if (!lines.Take("Verifying the solution..."))
+    if (!lines.Take(matchchk::kVerifyingLine))
       return std::nullopt;
-    if (lines.TakeAny({"ERROR: Representation is empty!",
-                       "ERROR: Reported length of shortest string found does not match the "
-                       "length of representation!",
-                       "ERROR: Representations do not match!"},
+    if (lines.TakeAny({matchchk::kEmptyRepresentationLine, matchchk::kLengthMismatchLine,
+                       matchchk::kRepresentationsDifferLine},
                       line)) {
-      return lines.Take(kNotAccepted) && exit_code == 102 ? std::optional(report) : std::nullopt;
+      return lines.Take(matchchk::kNotAcceptedLine) && exit_code == matchchk::kNotAccepted
+                 ? std::optional(report)
+                 : std::nullopt;
     }
     report.verified = true;
   }
-  if (!lines.Take("Solving the task..."))
+  if (!lines.Take(matchchk::kSolvingLine))
     return std::nullopt;
-  if (lines.TakeAny({kOutOfMemory, "ERROR: Internal error in solver!"}, line))
-    return exit_code == 101 ? std::optional(report) : std::nullopt;
-  report.tester = lines.TakeValue("Tester's solution's length: ");
+  if (lines.TakeAny({matchchk::kOutOfMemoryLine, matchchk::kInternalErrorLine}, line))
+    return exit_code == matchchk::kJudgeSideFault ? std::optional(report) : std::nullopt;
+  report.tester = lines.TakeValue(matchchk::kTesterLengthLabel);
   if (!report.tester)
     return std::nullopt;
   const std::int32_t n = *report.reported;
   const std::int32_t t = *report.tester;
   if (n == t)
-    return lines.Take("RESULT: Solution ACCPETED!") && exit_code == 0 ? std::optional(report)
-                                                                      : std::nullopt;
+    return lines.Take(matchchk::kAcceptedLine) && exit_code == matchchk::kAccepted
+               ? std::optional(report)
+               : std::nullopt;
   if (n != 0 && (n < t || t == 0)) {
-    return lines.Take("ERROR: Solver is incorrect!") && exit_code == 101 ? std::optional(report)
-                                                                         : std::nullopt;
+    return lines.Take(matchchk::kSolverIncorrectLine) && exit_code == matchchk::kJudgeSideFault
+               ? std::optional(report)
+               : std::nullopt;
   }
-  return lines.Take(kNotAccepted) && exit_code == 102 ? std::optional(report) : std::nullopt;
+  return lines.Take(matchchk::kNotAcceptedLine) && exit_code == matchchk::kNotAccepted
+             ? std::optional(report)
+             : std::nullopt;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/match_report.h"
 #include "matchchk/driver.h"
+#include "matchchk/matchchk.h"
 #include "platform/heap.h"
 #include "tests/reference/cut_files.h"
 #include "tests/reference/match_model.h"
@@ -51,9 +52,9 @@ Run RunOnce(const fuzz::FuzzInput& in, std::optional<std::size_t> output_fails_f
     return failing == flag ? std::optional<std::size_t>(in.params[1]) : std::nullopt;
   };
   if (!(in.flags & kNoInput) && !in.files.empty())
-    files.Add("match.in", in.files[0], fail_at(kInputFails));
+    files.Add(std::string(matchchk::kInputFileName), in.files[0], fail_at(kInputFails));
   if (in.files.size() >= 2)
-    files.Add("MATCH.OUT", in.files[1], fail_at(kAnswerFails));
+    files.Add(std::string(matchchk::kAnswerFileName), in.files[1], fail_at(kAnswerFails));
   platform::Heap heap((in.flags & kSmallHeap) == kSmallHeap ? 4u * in.params[0]
                                                             : platform::Heap::kProgramCapacity);
   reference::MemoryOutput output(output_fails_from);
@@ -142,8 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(run.report.size() > from || broken.exit_code == run.exit_code,
             "a report that did not fail changed the verdict");
     Require(broken.exit_code != 0 || run.exit_code == 0, "a failing report gained an acceptance");
-    Require(broken.exit_code == 0 || broken.exit_code == 101 || broken.exit_code == 102 ||
-                broken.exit_code == 103,
+    Require(broken.exit_code == matchchk::kAccepted ||
+                broken.exit_code == matchchk::kJudgeSideFault ||
+                broken.exit_code == matchchk::kNotAccepted ||
+                broken.exit_code == matchchk::kAnswerUnreadable,
             "exit code of a failing report");
   }
   return 0;

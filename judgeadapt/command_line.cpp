@@ -9,7 +9,7 @@ namespace {
 
 // A usage error found before PROTOCOL was reached still ends with the
 // judge-error code of the protocol the judge meant, if one is named.
-int JudgeErrorCodeFor(std::span<const std::string_view> args) {
+int JudgeErrorCodeFor(Span<const std::string_view> args) {
   for (std::string_view arg : args) {
     if (const ProtocolRules* protocol = FindProtocol(arg))
       return protocol->codes.judge_error;
@@ -17,9 +17,15 @@ int JudgeErrorCodeFor(std::span<const std::string_view> args) {
   return kUnknownProtocolExitCode;
 }
 
+// One of judgeadapt's own options, which stand before PROTOCOL.
+bool IsOwnOption(std::string_view arg) {
+  std::string_view name = arg.substr(0, arg.find('='));
+  return name == "--task" || name == "--line-ends";
+}
+
 }  // namespace
 
-CommandLine ParseCommandLine(std::span<const std::string_view> args) {
+CommandLine ParseCommandLine(Span<const std::string_view> args) {
   RunRequest request{};
   const TaskRules* forced_task = nullptr;
   auto fail = [&](std::string message) -> CommandLine {
@@ -27,7 +33,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   };
 
   std::size_t i = 0;
-  for (; i < args.size() && args[i].starts_with("-"); ++i) {
+  for (; i < args.size() && args[i].substr(0, 1) == "-"; ++i) {
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h")
       return HelpRequest{};
@@ -55,10 +61,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       if (!forced_task)
         return fail("--task wants cover or match, got \"" + std::string(*value) + "\"");
     } else {
-      std::optional<platform::LineEnds> line_ends = platform::LineEndsFromName(*value);
-      if (!line_ends)
-        return fail("--line-ends wants dos or keep, got \"" + std::string(*value) + "\"");
-      request.line_ends = *line_ends;
+      platform::LineEndsValue line_ends = platform::ParseLineEnds(*value);
+      if (!line_ends.rule)
+        return fail(line_ends.problem);
+      request.line_ends = *line_ends.rule;
     }
   }
 
@@ -74,6 +80,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   }
   request.protocol = protocol;
   int judge_error = protocol->codes.judge_error;
+  for (std::string_view later : args.subspan(i + 1)) {
+    if (IsOwnOption(later))
+      return UsageError{std::string(later.substr(0, later.find('='))) + " stands after PROTOCOL " +
+                            std::string(protocol->name) + ": options go before PROTOCOL",
+                        judge_error};
+  }
   if (++i == args.size() || args[i].empty())
     return UsageError{"CHECKER is missing", judge_error};
   std::string_view checker = args[i];

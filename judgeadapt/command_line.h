@@ -1,11 +1,11 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "judgeadapt/protocol.h"
+#include "judgeadapt/span.h"
 #include "judgeadapt/task.h"
 #include "platform/line_ends.h"
 
@@ -31,6 +31,6 @@ using CommandLine = std::variant<RunRequest, HelpRequest, VersionRequest, UsageE
 
 // `args` are the arguments after the program name:
 // [--task cover|match] [--line-ends dos|keep] PROTOCOL CHECKER ARGS...
-CommandLine ParseCommandLine(std::span<const std::string_view> args);
+CommandLine ParseCommandLine(Span<const std::string_view> args);
 
 }  // namespace judgeadapt

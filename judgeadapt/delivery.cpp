@@ -28,12 +28,16 @@ std::string Message(const Verdict& verdict, const std::string& report_text) {
   if (verdict.kind != Verdict::Kind::kJudgeError)
     return report_text;
   std::string message = report_text;
-  if (!message.empty() && !message.ends_with('\n'))
+  if (!message.empty() && message.back() != '\n')
     message += '\n';
   return message + ReasonLine(verdict.reason);
 }
 
-Status WriteFile(const std::string& path, std::string_view bytes) {
+int CloseStream(std::FILE* stream) {
+  return std::fclose(stream);
+}
+
+Status WriteFile(const std::string& path, std::string_view bytes, int (*close_stream)(std::FILE*)) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr)
@@ -41,7 +45,7 @@ Status WriteFile(const std::string& path, std::string_view bytes) {
   bool written = WriteStream(file, bytes);
   int error = errno;
   // Closing reports a failed write-back, which must not be lost.
-  if (std::fclose(file) != 0 && written) {
+  if (close_stream(file) != 0 && written) {
     written = false;
     error = errno;
   }
@@ -58,18 +62,6 @@ Status ToStandardOutput(std::string_view text) {
 
 void ToStandardError(std::string_view text) {
   (void)WriteStream(stderr, text);
-}
-
-int Deliver(const ProtocolRules& rules, const JudgeFiles& files, const Verdict& verdict,
-            const std::string& report_text) {
-  if (Status delivered = rules.deliver(files, verdict, report_text); !delivered.ok()) {
-    // Standard error is the one channel left: the whole message goes
-    // there, with the reason it went nowhere else.
-    ToStandardError(Message({Verdict::Kind::kJudgeError, delivered.error().message},
-                            Message(verdict, report_text)));
-    return rules.codes.judge_error;
-  }
-  return rules.codes.Of(verdict.kind);
 }
 
 }  // namespace judgeadapt

@@ -1,9 +1,12 @@
 #pragma once
 
+// The channels through which the protocols give the judge a verdict and its
+// message: files, standard output and standard error.
+
+#include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "judgeadapt/protocol.h"
 #include "judgeadapt/result.h"
 #include "judgeadapt/verdict.h"
 
@@ -14,17 +17,14 @@ namespace judgeadapt {
 std::string Message(const Verdict& verdict, const std::string& report_text);
 std::string ReasonLine(const std::string& reason);
 
+// std::fclose; a test passes WriteFile a close that fails, as a write-back
+// to a full disk can, which no test can stage.
+int CloseStream(std::FILE* stream);
 // Makes or truncates `path` and writes `bytes` into it.
-Status WriteFile(const std::string& path, std::string_view bytes);
+Status WriteFile(const std::string& path, std::string_view bytes,
+                 int (*close_stream)(std::FILE*) = CloseStream);
 Status ToStandardOutput(std::string_view text);
 // Nothing is left to tell when standard error itself fails.
 void ToStandardError(std::string_view text);
-
-// Gives the verdict and the message to the judge the protocol's way and
-// returns the exit code. A message that cannot be delivered turns into a
-// judge error told on standard error. For faults before the checker ran,
-// the report is empty.
-int Deliver(const ProtocolRules& rules, const JudgeFiles& files, const Verdict& verdict,
-            const std::string& report_text);
 
 }  // namespace judgeadapt

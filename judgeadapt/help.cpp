@@ -4,6 +4,7 @@
 
 #include "judgeadapt/registry.h"
 #include "judgeadapt/report.h"
+#include "matchchk/matchchk.h"
 
 namespace judgeadapt {
 namespace {
@@ -16,8 +17,8 @@ Runs coverchk or matchchk under a judge's checker protocol, inside this
 process. CHECKER names the checker; its file name, coverchk or matchchk,
 tells the task. Options come before PROTOCOL.
 
-The checker reads the input as "lazy.in" or "match.in" and the contestant's
-output as "lazy.out" or "MATCH.OUT" straight from the files the judge names
+The checker reads the input as {inputs} and the contestant's
+output as {outputs} straight from the files the judge names
 (or standard input), through the line-end rule below; nothing is copied and
 no file is written but the protocol's own message places. A file named that
 is not a regular file is refused at once: only standard input may be a pipe.
@@ -36,9 +37,9 @@ Options:
 
 Why dos is the default: the checkers read files as the system they were
 written for held them, where a program writing a line end in text mode wrote
-CR LF and the judges wrote "match.in" the same way. Programs built on Linux
+CR LF and the judges wrote "{match input}" the same way. Programs built on Linux
 write LF alone, which matchchk rightly rejects ("ERROR: Wrong length of
-shortest string!"), and an LF-only "match.in" reads as empty strings. Use
+shortest string!"), and an LF-only "{match input}" reads as empty strings. Use
 keep only when the files already hold CR LF line ends or when bare LF bytes
 must reach the checker as they are.
 
@@ -61,6 +62,25 @@ std::string Indented(std::string_view lines) {
     lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
   }
   return text;
+}
+
+// The tasks' names of one of their files, quoted: "a" or "b".
+std::string FileNames(std::string_view TaskRules::*file) {
+  std::string names;
+  for (const TaskRules* task : Tasks())
+    names += (names.empty() ? "\"" : " or \"") + std::string(task->*file) + "\"";
+  return names;
+}
+
+std::string Introduction() {
+  return Filled(Filled(kIntroduction, "{inputs}", FileNames(&TaskRules::input)), "{outputs}",
+                FileNames(&TaskRules::output));
+}
+
+// Where the options' text says why the default is dos, it names matchchk's
+// input.
+std::string Options() {
+  return Filled(kOptions, "{match input}", matchchk::kInputFileName);
 }
 
 std::string ExitCodeLine(const ExitCodes& codes) {
@@ -95,13 +115,13 @@ std::string UsageLine() {
 }
 
 std::string HelpText() {
-  std::string text = UsageLine() + kIntroduction;
+  std::string text = UsageLine() + Introduction();
   for (const ProtocolRules* rules : Protocols()) {
     std::string name(rules->name);
     text += "  " + name + std::string(kNameColumn - name.size(), ' ') + rules->synopsis + "\n" +
             Indented(rules->help) + ExitCodeLine(rules->codes);
   }
-  return text + VerdictLines() + kOptions;
+  return text + VerdictLines() + Options();
 }
 
 }  // namespace judgeadapt

@@ -16,9 +16,7 @@ namespace {
 std::string ProgramName(int argc, char** argv, const TaskRules& task) {
   if (argc < 1 || argv[0] == nullptr || *argv[0] == '\0')
     return std::string(task.checker);
-  std::string_view path = argv[0];
-  std::size_t slash = path.find_last_of("/\\");
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  return std::string(BaseName(argv[0]));
 }
 
 }  // namespace

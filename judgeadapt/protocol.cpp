@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace judgeadapt {
 namespace {
 
@@ -12,8 +14,7 @@ bool IsAppes(std::string_view word) {
 
 // Takes --testset T and --group G out of `args`, wherever they stand, as
 // testlib's own checkers do.
-Result<std::vector<std::string_view>> WithoutTestlibOptions(
-    std::span<const std::string_view> args) {
+Result<std::vector<std::string_view>> WithoutTestlibOptions(Span<const std::string_view> args) {
   std::vector<std::string_view> words;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] != "--testset" && args[i] != "--group") {
@@ -29,7 +30,8 @@ Result<std::vector<std::string_view>> WithoutTestlibOptions(
 
 bool IsExtraWord(const ArgumentShape& shape, std::string_view word) {
   return shape.extra_word_choices.empty() ||
-         std::ranges::find(shape.extra_word_choices, word) != shape.extra_word_choices.end();
+         std::find(shape.extra_word_choices.begin(), shape.extra_word_choices.end(), word) !=
+             shape.extra_word_choices.end();
 }
 
 }  // namespace
@@ -46,8 +48,7 @@ int ExitCodes::Of(Verdict::Kind kind) const {
   return judge_error;
 }
 
-Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules,
-                                   std::span<const std::string_view> args) {
+Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules, Span<const std::string_view> args) {
   const ArgumentShape& shape = rules.arguments;
   std::vector<std::string_view> words(args.begin(), args.end());
   if (shape.testlib_options) {
@@ -87,6 +88,16 @@ Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules,
   files.output = named(shape.output);
   files.feedback_dir = named(shape.feedback_dir);
   files.report_file = named(shape.report_file);
+  // The report file is written, so it must be none of the files the judge
+  // gives to be read, by whatever path.
+  for (std::size_t i = 0; files.report_file && i < file_count; ++i) {
+    if (i != *shape.report_file && platform::SameFile(*files.report_file, std::string(words[i])))
+      return Error{"the report file \"" + *files.report_file + "\" is the " +
+                   (i == 0              ? "input"
+                    : shape.output == i ? "output"
+                                        : "answer") +
+                   " file, which is never written"};
+  }
   return files;
 }
 

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "judgeadapt/result.h"
+#include "judgeadapt/span.h"
 #include "judgeadapt/verdict.h"
 
 namespace judgeadapt {
@@ -20,19 +20,55 @@ struct ExitCodes {
   int Of(Verdict::Kind kind) const;
 };
 
-// Which of the arguments after CHECKER name what.
+// Which of the arguments after CHECKER name what. A protocol's row builds
+// it by name, Files(3, 3).OutputAt(2), as designated initialisers would in
+// C++20.
 struct ArgumentShape {
-  std::size_t min_files;
-  std::size_t max_files;
-  std::size_t max_extra_words;  // after the files, accepted and ignored
+  std::size_t min_files = 0;
+  std::size_t max_files = 0;
+  std::size_t max_extra_words = 0;  // after the files, accepted and ignored
   // The words an extra word may be; empty: any word.
-  std::span<const std::string_view> extra_word_choices = {};
+  Span<const std::string_view> extra_word_choices = {};
   // nullopt: the contestant's output is on standard input
   std::optional<std::size_t> output = std::nullopt;
   std::optional<std::size_t> feedback_dir = std::nullopt;
   std::optional<std::size_t> report_file = std::nullopt;
   // --testset T and --group G anywhere, and -appes after the report file.
   bool testlib_options = false;
+
+  static constexpr ArgumentShape Files(std::size_t min, std::size_t max) {
+    ArgumentShape shape;
+    shape.min_files = min;
+    shape.max_files = max;
+    return shape;
+  }
+  constexpr ArgumentShape ExtraWords(std::size_t max,
+                                     Span<const std::string_view> choices = {}) const {
+    ArgumentShape shape = *this;
+    shape.max_extra_words = max;
+    shape.extra_word_choices = choices;
+    return shape;
+  }
+  constexpr ArgumentShape OutputAt(std::size_t at) const {
+    ArgumentShape shape = *this;
+    shape.output = std::optional<std::size_t>(at);
+    return shape;
+  }
+  constexpr ArgumentShape FeedbackDirAt(std::size_t at) const {
+    ArgumentShape shape = *this;
+    shape.feedback_dir = std::optional<std::size_t>(at);
+    return shape;
+  }
+  constexpr ArgumentShape ReportFileAt(std::size_t at) const {
+    ArgumentShape shape = *this;
+    shape.report_file = std::optional<std::size_t>(at);
+    return shape;
+  }
+  constexpr ArgumentShape WithTestlibOptions() const {
+    ArgumentShape shape = *this;
+    shape.testlib_options = true;
+    return shape;
+  }
 };
 
 // The files a judge names after CHECKER.
@@ -58,7 +94,6 @@ struct ProtocolRules {
   const char* help;  // the judges and where the message goes: lines for --help
 };
 
-Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules,
-                                   std::span<const std::string_view> args);
+Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules, Span<const std::string_view> args);
 
 }  // namespace judgeadapt

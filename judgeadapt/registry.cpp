@@ -16,11 +16,11 @@ constexpr const TaskRules* kTasks[] = {&kCoverTask, &kMatchTask};
 
 }  // namespace
 
-std::span<const ProtocolRules* const> Protocols() {
+Span<const ProtocolRules* const> Protocols() {
   return kProtocols;
 }
 
-std::span<const TaskRules* const> Tasks() {
+Span<const TaskRules* const> Tasks() {
   return kTasks;
 }
 
@@ -33,8 +33,7 @@ const ProtocolRules* FindProtocol(std::string_view name) {
 }
 
 const TaskRules* TaskFromCheckerPath(std::string_view path) {
-  std::size_t slash = path.rfind('/');
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::string_view name = BaseName(path);
   for (const TaskRules* task : kTasks) {
     if (task->checker == name)
       return task;

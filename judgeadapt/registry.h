@@ -1,17 +1,17 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "judgeadapt/protocol.h"
+#include "judgeadapt/span.h"
 #include "judgeadapt/task.h"
 
 namespace judgeadapt {
 
 // Every protocol and every task the judgeadapt program serves.
-std::span<const ProtocolRules* const> Protocols();
-std::span<const TaskRules* const> Tasks();
+Span<const ProtocolRules* const> Protocols();
+Span<const TaskRules* const> Tasks();
 
 const ProtocolRules* FindProtocol(std::string_view name);
 // The task a checker checks, told by the base name of its path ("coverchk"

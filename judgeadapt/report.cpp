@@ -24,9 +24,9 @@ void Report::Finish() {
 
 std::string_view Report::last_line() const {
   std::string_view rest = tail_;
-  if (rest.ends_with('\n')) {
+  if (!rest.empty() && rest.back() == '\n') {
     rest.remove_suffix(1);
-    if (rest.ends_with('\r'))
+    if (!rest.empty() && rest.back() == '\r')
       rest.remove_suffix(1);
   }
   std::size_t newline = rest.rfind('\n');

@@ -1,6 +1,6 @@
 #include "judgeadapt/run.h"
 
-#include "judgeadapt/delivery.h"
+#include "judgeadapt/dispatch.h"
 #include "judgeadapt/report.h"
 #include "platform/file_view.h"
 
@@ -20,7 +20,7 @@ int RunAdapted(const ProtocolRules& protocol, const TaskRules& task, const Judge
   };
   // Both files open before the checker runs: a file the judge failed to
   // give is the judge's fault whatever the checker would read first.
-  platform::FileView view(line_ends);
+  platform::FileView view;
   if (int error = view.Serve(task.input, files.input); error != 0)
     return judge_error("cannot open " + files.input + ": " + platform::DescribeError(error));
   if (int error = view.Serve(task.output, files.output); error != 0)
@@ -29,7 +29,7 @@ int RunAdapted(const ProtocolRules& protocol, const TaskRules& task, const Judge
 
   Report report;
   ReportOutput output(report);
-  int code = task.run(view, output);
+  int code = task.run(view, output, line_ends);
   report.Finish();
   if (const auto& failure = view.read_failure())
     return judge_error("cannot read " + failure->source + ": " +

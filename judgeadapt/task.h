@@ -1,19 +1,21 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "judgeadapt/span.h"
 #include "judgeadapt/verdict.h"
 #include "platform/files.h"
+#include "platform/line_ends.h"
 #include "platform/output.h"
 
 namespace judgeadapt {
 
 // What one exit code of a checker means. A row with a `last_line` holds
 // only when the report ends with that line; the first row that holds
-// decides. In `reason`, "{last}" stands for the report's last line.
+// decides. In `reason`, "{last}" stands for the report's last line,
+// "{code}" for the row's code and "{input}" for the task's input file.
 struct ExitMeaning {
   int code;
   std::string_view last_line;  // empty: any
@@ -25,13 +27,25 @@ struct ExitMeaning {
 struct TaskRules {
   std::string_view checker;  // the checker's program name, which names the task
   std::string_view name;     // for --task
-  const char* input;         // the fixed names under which the checker
-  const char* output;        // asks for its two files
-  // Runs the check once over `files`, the report into `report`; the exit
-  // code the checker's program would end with.
-  int (*run)(platform::Files& files, platform::Output& report);
-  std::span<const ExitMeaning> exits;
+  std::string_view input;    // the fixed names under which the checker
+  std::string_view output;   // asks for its two files
+  // Runs the check once over `files` read under `line_ends`, the report
+  // into `report`; the exit code the checker's program would end with.
+  int (*run)(platform::Files& files, platform::Output& report, platform::LineEnds line_ends);
+  Span<const ExitMeaning> exits;
 };
+
+// `text` with every `mark` in it, such as "{last}", replaced by `value`;
+// what `value` holds is not looked at again.
+std::string Filled(std::string text, std::string_view mark, std::string_view value);
+
+// The file name at the end of `path`, after its last '/' or '\\' (a judge
+// on Windows gives either): the checker's or the program's own name.
+std::string_view BaseName(std::string_view path);
+
+// The verdict as the help names it: "accepted", "wrong answer" or "judge
+// error".
+std::string_view KindName(Verdict::Kind kind);
 
 // How the checker's exit code and the last line of its report read as a
 // verdict.

@@ -1,7 +1,8 @@
 #pragma once
 
+// What the adapter makes of a checker's run: the verdict a judge is given.
+
 #include <string>
-#include <string_view>
 
 namespace judgeadapt {
 
@@ -10,7 +11,5 @@ struct Verdict {
   Kind kind;
   std::string reason;  // for a judge error: one line saying what went wrong
 };
-
-std::string_view KindName(Verdict::Kind kind);
 
 }  // namespace judgeadapt

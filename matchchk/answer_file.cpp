@@ -4,14 +4,12 @@
 
 #include "matchchk/byte_sets.h"
 #include "matchchk/heap_blocks.h"
+#include "matchchk/matchchk.h"
 #include "matchchk/string_index.h"
 #include "platform/text_bytes.h"
 
 namespace matchchk {
 namespace {
-
-constexpr std::string_view kMissingLineBreak = "ERROR: Missing line break in output!";
-constexpr std::string_view kNoSuchString = "ERROR: String in representation does not exist!";
 
 class AnswerFileReader {
  public:
@@ -75,7 +73,7 @@ bool AnswerFileReader::ReadContent(const Collection& collection1, const Collecti
   IntegerText length = TextToInteger(length_text);
   Answer.ReportedLength = length.Value;
   if (length.ErrorPosition != 0)
-    return Fail("ERROR: Wrong length of shortest string!");
+    return Fail(kWrongLengthLine);
   if (Answer.ReportedLength == 0)
     return ExpectOnlyBlanks();
   return ExpectLineBreak() && ReadRepresentationLine(collection1, Answer.Answer1) &&
@@ -104,21 +102,21 @@ bool AnswerFileReader::ReadRepresentationLine(const Collection& collection,
       WordLength = 0;
     } else if (CapitalLetter::Has(c)) {
       // Only a 51st letter is left unread by ReadLetters.
-      return Fail(kNoSuchString);
+      return Fail(kNoSuchStringLine);
     } else {
-      return Fail("ERROR: Wrong character in output!");
+      return Fail(kOutputCharacterLine);
     }
   }
 }
 
 bool AnswerFileReader::EndWord(Representation& representation) {
   if (WordLength == 0)
-    return Fail("ERROR: Zero-length string in representation!");
+    return Fail(kZeroLengthStringLine);
   std::int16_t k = Index.Find(Word, WordLength);
   if (k == -1)
-    return Fail(kNoSuchString);
+    return Fail(kNoSuchStringLine);
   if (representation.Count == kMaxEntries)
-    return Fail("ERROR: Too many strings in representation!");
+    return Fail(kTooManyStringsLine);
   ++representation.Count;
   representation.Entries[representation.Count - 1] = k;
   return true;
@@ -132,20 +130,20 @@ bool AnswerFileReader::ExpectLineBreakChar(unsigned char expected) {
   if (Io.AtFileEnd(File)) {
     if (ReadFailedAtEnd())
       return FailIo();
-    return Fail(kMissingLineBreak);
+    return Fail(kMissingLineBreakLine);
   }
   unsigned char c = Io.ReadChar(File);
   if (Io.TakeIoStatus() != 0)
     return FailIo();
   if (c != expected)
-    return Fail(kMissingLineBreak);
+    return Fail(kMissingLineBreakLine);
   return true;
 }
 
 bool AnswerFileReader::ExpectOnlyBlanks() {
   Io.SkipWhiteSpace(File);
   if (!Io.AtFileEnd(File))
-    return Fail("ERROR: Trash in the end of file!");
+    return Fail(kTrashLine);
   if (ReadFailedAtEnd())
     return FailIo();
   return true;

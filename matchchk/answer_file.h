@@ -29,6 +29,9 @@ struct AnswerFile {
 // Reads and validates the answer file: the length, and unless it is 0 one
 // representation line per collection. At the first fault prints its one
 // line.
+// Note: the answer file is never closed, as the checker always left it: the
+// process's end releases it, and a close that failed would leave a code
+// pending that silences the rest of the report.
 AnswerReadOutcome ReadAnswerFile(TextIo& io, platform::Heap& heap, std::string_view file_name,
                                  const Collection& collection1, const Collection& collection2,
                                  const AnswerFile& answer);

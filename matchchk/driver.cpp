@@ -3,15 +3,14 @@
 #include <string>
 
 #include "matchchk/answer_file.h"
-#include "matchchk/search.h"
+#include "matchchk/matchchk.h"
+#include "matchchk/search/search.h"
 #include "matchchk/task_input.h"
 #include "matchchk/text_io.h"
 #include "matchchk/verification.h"
 
 namespace matchchk {
 namespace {
-
-constexpr std::string_view kNotAcceptedLine = "RESULT: Solution NOT accepted!";
 
 void WriteValueLine(TextIo& io, std::string_view label, std::int32_t value) {
   io.WriteText(label);
@@ -21,18 +20,19 @@ void WriteValueLine(TextIo& io, std::string_view label, std::int32_t value) {
 
 }  // namespace
 
-int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
-  TextIo io(platform.files, platform.output);
+int RunMatchCheck(const platform::Platform& platform, CheckerState& s,
+                  platform::LineEnds line_ends) {
+  TextIo io(platform.files, platform.output, line_ends);
   io.WriteLine(std::string(kSeparatorWidth, '-'));
-  io.WriteLine("Reading input file...");
+  io.WriteLine(kReadingInputLine);
   // A broken input is the judge's fault and must not pass for an accepted
   // answer, hence not exit code 0.
-  if (!ReadTaskInput(io, platform.heap, "match.in", s.Collection1, s.Collection2)) {
+  if (!ReadTaskInput(io, platform.heap, kInputFileName, s.Collection1, s.Collection2)) {
     return kJudgeSideFault;
   }
 
-  io.WriteLine("Reading output file...");
-  s.AnswerOutcome = ReadAnswerFile(io, platform.heap, "MATCH.OUT", s.Collection1, s.Collection2,
+  io.WriteLine(kReadingOutputLine);
+  s.AnswerOutcome = ReadAnswerFile(io, platform.heap, kAnswerFileName, s.Collection1, s.Collection2,
                                    {s.ReportedLength, s.Answer1, s.Answer2});
   switch (s.AnswerOutcome) {
     case AnswerReadOutcome::kAccepted:
@@ -46,10 +46,10 @@ int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
     case AnswerReadOutcome::kNoMemory:
       return kAnswerUnreadable;
   }
-  WriteValueLine(io, "The length of solution: ", s.ReportedLength);
+  WriteValueLine(io, kReportedLengthLabel, s.ReportedLength);
 
   if (s.ReportedLength != 0) {
-    io.WriteLine("Verifying the solution...");
+    io.WriteLine(kVerifyingLine);
     if (!VerifyRepresentations(io, s.Collection1, s.Collection2, s.ReportedLength, s.Answer1,
                                s.Answer2)) {
       io.WriteLine(kNotAcceptedLine);
@@ -57,14 +57,14 @@ int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
     }
   }
 
-  io.WriteLine("Solving the task...");
+  io.WriteLine(kSolvingLine);
   // Like a broken input, a failure of our own solver is no verdict on the
   // answer.
-  if (!SolveTask(io, platform.heap, s.Collection1, s.Collection2, s.TesterLength, s.Tester1,
-                 s.Tester2)) {
+  if (!SolveTask(io, platform.heap,
+                 {s.Collection1, s.Collection2, s.TesterLength, s.Tester1, s.Tester2})) {
     return kJudgeSideFault;
   }
-  WriteValueLine(io, "Tester's solution's length: ", s.TesterLength);
+  WriteValueLine(io, kTesterLengthLabel, s.TesterLength);
 
   if (s.TesterLength == s.ReportedLength) {
     io.WriteLine(kAcceptedLine);
@@ -78,6 +78,12 @@ int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
   }
   io.WriteLine(kNotAcceptedLine);
   return kNotAccepted;
+}
+
+int RunMatchCheck(platform::Files& files, platform::Output& output, platform::LineEnds line_ends) {
+  platform::Heap heap;
+  CheckerState state;
+  return RunMatchCheck({files, output, heap}, state, line_ends);
 }
 
 }  // namespace matchchk

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <cstddef>
+// The run's driver: it reads both files, verifies, solves and compares, in
+// the order of the report; matchchk.h is the door to it.
+
 #include <cstdint>
-#include <string_view>
 
 #include "matchchk/answer_file.h"
+#include "matchchk/matchchk.h"
 #include "matchchk/types.h"
-#include "platform/platform.h"
 
 namespace matchchk {
 
@@ -22,27 +23,5 @@ struct CheckerState {
   Representation Tester2;
   std::int32_t TesterLength = 0;
 };
-
-// The last line of an accepted answer's report, and of a report that proves
-// the checker's own solver wrong.
-inline constexpr std::string_view kAcceptedLine = "RESULT: Solution ACCPETED!";
-inline constexpr std::string_view kSolverIncorrectLine = "ERROR: Solver is incorrect!";
-
-// The report opens with a line of this many hyphens.
-constexpr std::size_t kSeparatorWidth = 56;
-
-// The exit codes of a run.
-enum ExitCode : int {
-  kAccepted = 0,
-  // The fault lies on the judge's side: a bad "match.in", or the checker's
-  // own solver failed or was proved wrong.
-  kJudgeSideFault = 101,
-  kNotAccepted = 102,
-  kAnswerUnreadable = 103,
-};
-
-// Runs the whole check once: reads "match.in" and "MATCH.OUT", verifies the
-// answer, solves the task and compares. Gives the exit code.
-int RunMatchCheck(const platform::Platform& platform, CheckerState& state);
 
 }  // namespace matchchk

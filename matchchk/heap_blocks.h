@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
+#include "matchchk/matchchk.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
 
 namespace matchchk {
-
-inline constexpr std::string_view kOutOfMemoryLine = "ERROR: Out of memory!";
 
 // Takes a block of `size` bytes after testing that a free block of that
 // size exists; at a shortage it reports it and gives false.

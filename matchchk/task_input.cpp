@@ -4,6 +4,7 @@
 
 #include "matchchk/byte_sets.h"
 #include "matchchk/heap_blocks.h"
+#include "matchchk/matchchk.h"
 
 namespace matchchk {
 namespace {
@@ -16,12 +17,12 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
   io.SkipLine(file);
   if (std::uint16_t status = io.TakeIoStatus(); status != 0) {
     io.WriteLine(kIoErrorLine);
-    fault.Cause = status == TextIo::kInvalidNumber ? Kind::kNumber : Kind::kIo;
+    fault.Cause = status == platform::kInvalidNumber ? Kind::kNumber : Kind::kIo;
     fault.Status = status;
     return false;
   }
   if (count < 0 || count > kMaxStrings) {
-    io.WriteLine("ERROR: The size of collection is wrong!");
+    io.WriteLine(kCollectionSizeLine);
     fault.Cause = Kind::kCount;
     fault.Count = count;
     return false;
@@ -66,7 +67,7 @@ std::size_t FirstNonLetter(const String50& string) {
 
 bool CheckLetters(TextIo& io, const String50& string) {
   if (FirstNonLetter(string) < string.Length) {
-    io.WriteLine("ERROR: Wrong character in input!");
+    io.WriteLine(kInputCharacterLine);
     return false;
   }
   return true;

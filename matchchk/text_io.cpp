@@ -123,7 +123,7 @@ bool TextIo::CanRead(TextReader& file) {
   if (IoStatus != 0)
     return false;
   if (!file.Open) {
-    Fail(kNotOpenForReading);
+    Fail(platform::kNotOpenForReading);
     return false;
   }
   return true;
@@ -241,7 +241,7 @@ void TextIo::OpenForReading(TextReader& file, std::string_view name) {
   }
   file.Open = true;
   file.Handle = handle;
-  file.AddsCrs = FileSystem.LineEndRule() == platform::LineEnds::kDos;
+  file.AddsCrs = AddsCrs;
   file.AddedCrRead = false;
   file.Position = file.Filled = 0;
   file.LastOfLastBuffer = 0;
@@ -250,7 +250,7 @@ void TextIo::OpenForReading(TextReader& file, std::string_view name) {
 
 void TextIo::CloseFile(TextReader& file) {
   if (!file.Open) {
-    Fail(kNotOpen);
+    Fail(platform::kNotOpen);
     return;
   }
   file.Open = false;
@@ -304,7 +304,7 @@ std::int32_t TextIo::ReadInteger(TextReader& file, std::string* token_text) {
   }
   // A read that failed under the token has stored its own code, which stays.
   if (IoStatus == 0)
-    Fail(kInvalidNumber);
+    Fail(platform::kInvalidNumber);
   return 0;
 }
 

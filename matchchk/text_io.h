@@ -6,12 +6,11 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/line_ends.h"
 #include "platform/output.h"
+#include "platform/runtime_codes.h"
 
 namespace matchchk {
-
-// The line that a failed open or read of a file ends with.
-inline constexpr std::string_view kIoErrorLine = "ERROR: I/O error occured!";
 
 // One text file being read. Reading goes through a fixed buffer, so a file
 // of any size costs the same memory; only TextIo looks inside.
@@ -70,25 +69,49 @@ struct IntegerText {
 // reached.
 class TextIo {
  public:
-  static constexpr std::uint16_t kNotOpen = 103;
-  static constexpr std::uint16_t kNotOpenForReading = 104;
-  static constexpr std::uint16_t kInvalidNumber = 106;
   // The most bytes of one token that ReadInteger collects.
   static constexpr std::size_t kMaxTokenLength = 32;
   // The most that ReadString takes at once.
   static constexpr std::size_t kMaxStringCount = 255;
 
-  TextIo(platform::Files& files, platform::Output& output) : FileSystem(files), Report(output) {}
+  // Under LineEnds::kDos every file opened reads as if each LF that follows
+  // no CR were CR LF. The rule is applied here, as the bytes are read, since
+  // only the reader knows where a CR can change anything and so where an LF
+  // must be looked for.
+  TextIo(platform::Files& files, platform::Output& output,
+         platform::LineEnds line_ends = platform::LineEnds::kKeep)
+      : FileSystem(files), Report(output), AddsCrs(line_ends == platform::LineEnds::kDos) {}
 
+  // Opens `name`, cut to the length the old runtime kept, for reading into
+  // `file`, closing it first if it is open; a failure is pending as the
+  // open's own code.
   void OpenForReading(TextReader& file, std::string_view name);
+  // Closes `file`; kNotOpen is pending when it was not open.
+  // Note: the open and the close run even while a code is pending, and may
+  // replace it.
   void CloseFile(TextReader& file);
+  // The next byte, a CR of the line-end rule included.
+  // Note: at the end of the file, and whatever fails, it gives Ctrl-Z (26).
   unsigned char ReadChar(TextReader& file);
+  // The bytes up to the line's end (CR or Ctrl-Z), at most `max_count` and
+  // kMaxStringCount; the end itself is left unread.
   std::string ReadString(TextReader& file, std::size_t max_count);
+  // Moves past the rest of the line and its end: a CR, with the LF after it.
+  // Note: only a CR ends a line, an LF one only where the line-end rule puts
+  // a CR before it; a Ctrl-Z is not passed.
   void SkipLine(TextReader& file);
-  // `token`, when given, receives the bytes taken as the number.
+  // Skips blanks, then reads one token of up to kMaxTokenLength bytes as an
+  // integer; `token`, when given, receives the bytes taken as the number.
+  // Note: a token that is no integer gives 0 with kInvalidNumber pending;
+  // no token at all gives 0 with nothing pending.
   std::int32_t ReadInteger(TextReader& file, std::string* token = nullptr);
+  // Whether the next byte ends a line: a CR or Ctrl-Z, or the file's end.
+  // Note: also true when nothing can be read, a code pending included.
   bool AtLineEnd(TextReader& file);
+  // Whether the next byte is a Ctrl-Z or there is none.
+  // Note: also true when nothing can be read, a code pending included.
   bool AtFileEnd(TextReader& file);
+  // The pending code, 0 when there is none; none is pending after.
   std::uint16_t TakeIoStatus();
 
   // Up to `max_count` capital letters 'A' to 'Z' into `letters`; gives how
@@ -97,8 +120,11 @@ class TextIo {
   // Moves past TAB, LF, CR and space, the bytes that may end an answer.
   void SkipWhiteSpace(TextReader& file);
 
+  // The bytes of `text` to the report; a failed write is pending as its code.
   void WriteText(std::string_view text);
+  // `value` in decimal, as WriteText.
   void WriteInteger(std::int32_t value);
+  // CR LF, the report's line end on every system.
   void EndOutputLine();
   // WriteText then EndOutputLine: one line of the report.
   void WriteLine(std::string_view text);
@@ -127,6 +153,7 @@ class TextIo {
 
   platform::Files& FileSystem;
   platform::Output& Report;
+  const bool AddsCrs;  // to every file it opens
   std::uint16_t IoStatus = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "matchchk/matchchk.h"
+
 namespace matchchk {
 
 bool CompareRemainder(const String50& partial, std::int16_t offset, const String50& next,
@@ -89,7 +91,7 @@ bool VerifyRepresentations(TextIo& io, const Collection& collection1, const Coll
                            std::int32_t reported_length, const Representation& representation1,
                            const Representation& representation2) {
   if (representation1.Count < 1 || representation2.Count < 1) {
-    io.WriteLine("ERROR: Representation is empty!");
+    io.WriteLine(kEmptyRepresentationLine);
     return false;
   }
   std::int32_t length = 0;
@@ -97,13 +99,11 @@ bool VerifyRepresentations(TextIo& io, const Collection& collection1, const Coll
     length += collection1.String(representation1.Entry(k)).Length;
   }
   if (length != reported_length) {
-    io.WriteLine(
-        "ERROR: Reported length of shortest string found does not match the length of "
-        "representation!");
+    io.WriteLine(kLengthMismatchLine);
     return false;
   }
   if (!Walk(collection1, collection2, representation1, representation2).Run()) {
-    io.WriteLine("ERROR: Representations do not match!");
+    io.WriteLine(kRepresentationsDifferLine);
     return false;
   }
   return true;

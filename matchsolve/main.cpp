@@ -1,5 +1,6 @@
 #include <string>
 
+#include "matchchk/matchchk.h"
 #include "matchsolve/solve.h"
 #include "platform/file_view.h"
 #include "platform/heap.h"
@@ -38,22 +39,19 @@ Lines are counted as matchchk reads them: a CR, alone or before an LF,
 ends a line. A solver that runs short of memory gives matchchk's own line
 "ERROR: Out of memory!", and an answer that cannot be written
 "ERROR: Cannot write the answer!", each with CR LF.
-
-Exit codes:
-  0  answer written
-  1  bad input: the input cannot be read or breaks matchchk's reading rules
-  2  usage error: what is wrong and the usage line on standard error
-  3  no answer: the solver gave up or standard output refused it
 )";
 
-int Solve(platform::FileView& files, const std::string& source, platform::Output& messages,
-          platform::Output& answer) {
+int Solve(platform::FileView& files, const std::string& source, platform::LineEnds line_ends,
+          platform::Output& messages, platform::Output& answer) {
   platform::Heap heap;
-  return matchsolve::RunMatchSolve({files, messages, answer, heap, source});
+  return matchsolve::RunMatchSolve({files, messages, answer, heap, source, line_ends});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return solver_cli::RunTool({"matchsolve", matchsolve::kTaskInputName, kHelp, Solve}, argc, argv);
+  return solver_cli::RunTool({"matchsolve", matchchk::kInputFileName, kHelp,
+                              "the input cannot be read or breaks matchchk's reading rules",
+                              "the solver gave up or standard output refused it", Solve},
+                             argc, argv);
 }

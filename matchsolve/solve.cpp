@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "matchchk/search.h"
+#include "matchchk/matchchk.h"
+#include "matchchk/search/search.h"
 #include "matchchk/task_input.h"
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
@@ -89,12 +90,12 @@ std::string DescribeFault(const matchchk::TaskInputFault& fault, const std::stri
 
 int RunMatchSolve(const SolveChannels& channels) {
   KeptReport reader_report;
-  matchchk::TextIo reader_io(channels.files, reader_report);
+  matchchk::TextIo reader_io(channels.files, reader_report, channels.line_ends);
   matchchk::Collection collection1;
   matchchk::Collection collection2;
   matchchk::TaskInputFault fault;
-  if (!matchchk::ReadTaskInput(reader_io, channels.heap, kTaskInputName, collection1, collection2,
-                               &fault)) {
+  if (!matchchk::ReadTaskInput(reader_io, channels.heap, matchchk::kInputFileName, collection1,
+                               collection2, &fault)) {
     const std::string message = fault.Cause == matchchk::TaskInputFault::Kind::kMemory
                                     ? reader_report.text()
                                     : DescribeFault(fault, channels.source) + "\n";
@@ -106,8 +107,8 @@ int RunMatchSolve(const SolveChannels& channels) {
   std::int32_t optimum = 0;
   matchchk::Representation representation1;
   matchchk::Representation representation2;
-  if (!matchchk::SolveTask(io, channels.heap, collection1, collection2, optimum, representation1,
-                           representation2)) {
+  if (!matchchk::SolveTask(io, channels.heap,
+                           {collection1, collection2, optimum, representation1, representation2})) {
     return solver_cli::kNoAnswer;
   }
 

@@ -1,16 +1,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/files.h"
 #include "platform/heap.h"
+#include "platform/line_ends.h"
 #include "platform/output.h"
 
 namespace matchsolve {
-
-// The one name the task reader asks for.
-inline constexpr std::string_view kTaskInputName = "match.in";
 
 struct SolveChannels {
   platform::Files& files;      // serves the task input
@@ -18,6 +15,7 @@ struct SolveChannels {
   platform::Output& answer;    // the answer file, written at once or not at all
   platform::Heap& heap;
   std::string source;  // the input as messages name it: its path or "standard input"
+  platform::LineEnds line_ends = platform::LineEnds::kKeep;  // the input's rule
 };
 
 // Reads the task input under the checker's rules, solves it with the

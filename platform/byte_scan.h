@@ -18,8 +18,9 @@
 // build with CHECKERS_SSE2_SCAN defined keeps to 16 bytes, so that that
 // path is tested on AVX2 too.
 
-#include <bit>
 #include <cstddef>
+
+#include "platform/bits.h"
 
 #if defined(__SSE2__) && !defined(CHECKERS_PORTABLE_SCAN)
 #define PLATFORM_VECTOR_SCAN 1
@@ -226,13 +227,13 @@ PLATFORM_AVX2 const unsigned char* WideSkipBytesOf(const unsigned char* begin,
   for (; end - p >= 32; p += 32) {
     const unsigned outside = ~static_cast<unsigned>(_mm256_movemask_epi8(WideLanesAt<Set>(p)));
     if (outside != 0)
-      return p + std::countr_zero(outside);
+      return p + CountTrailingZeros(outside);
   }
   if (end - p >= 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(Set::Lanes(v))) & 0xFFFFu;
     if (outside != 0)
-      return p + std::countr_zero(outside);
+      return p + CountTrailingZeros(outside);
     p += 16;
   }
   while (p != end && Set::Has(*p))
@@ -291,7 +292,7 @@ const unsigned char* SkipBytesOf(const unsigned char* begin, const unsigned char
   for (; end - p >= 16; p += 16) {
     const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(lanes(p))) & 0xFFFFu;
     if (outside != 0)
-      return p + std::countr_zero(outside);
+      return p + platform::CountTrailingZeros(outside);
   }
 #endif
   while (p != end && Set::Has(*p))

@@ -5,10 +5,10 @@
 
 #include <cerrno>
 
+#include "platform/runtime_codes.h"
+
 namespace platform {
 namespace {
-
-constexpr int kShortWrite = 101;
 
 bool IsRegularFile(int fd) {
   struct stat info;

@@ -9,7 +9,7 @@ namespace platform {
 // An open file descriptor, standard output or standard error, unbuffered:
 // every call is written at once, so the report is complete whenever the
 // process ends. A regular file that takes fewer bytes than given (a full
-// disk) gives 101, the old runtime's code for it.
+// disk) gives kShortWrite, the old runtime's code for it.
 class DescriptorOutput final : public Output {
  public:
   explicit DescriptorOutput(int fd) : fd_(fd) {}

@@ -28,10 +28,7 @@ FileView::~FileView() {
 
 int FileView::Serve(std::string_view name, const std::optional<std::string>& path) {
   if (!path) {
-    sources_.push_back(Source{.name = std::string(name),
-                              .description = "standard input",
-                              .stream = stdin,
-                              .owned = false});
+    sources_.push_back(Source{std::string(name), "standard input", stdin, /*owned=*/false});
     return 0;
   }
   if (CheckRegularFile(*path) != 0)
@@ -42,8 +39,7 @@ int FileView::Serve(std::string_view name, const std::optional<std::string>& pat
     return LastError(EACCES);
   // Reads go straight into the checker's buffer, which is large already.
   std::setvbuf(stream, nullptr, _IONBF, 0);
-  sources_.push_back(
-      Source{.name = std::string(name), .description = *path, .stream = stream, .owned = true});
+  sources_.push_back(Source{std::string(name), *path, stream, /*owned=*/true});
   return 0;
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/line_ends.h"
 #include "platform/regular_file.h"
 
 namespace platform {
@@ -17,8 +16,9 @@ namespace platform {
 std::string DescribeError(int error);
 
 // A checker's fixed file names ("match.in", "MATCH.OUT", ...) served from the
-// files a judge names: each from a path or from standard input, under the
-// line-end rule it is given. Only the C++ standard library
+// files a judge names: each from a path or from standard input, byte for
+// byte; a reader to which CRs matter applies a line-end rule itself. Only
+// the C++ standard library
 // is used, so that this compiles for any judge's system.
 //
 // The sources are opened up front by Serve, so that a file the judge failed
@@ -26,7 +26,7 @@ std::string DescribeError(int error);
 // once, as the checkers ask for each of their files once.
 class FileView final : public Files {
  public:
-  explicit FileView(LineEnds line_ends) : line_ends_(line_ends) {}
+  FileView() = default;
   FileView(const FileView&) = delete;
   FileView& operator=(const FileView&) = delete;
   ~FileView() override;
@@ -39,7 +39,6 @@ class FileView final : public Files {
   int Open(std::string_view name, Handle& handle) override;
   int Read(Handle handle, unsigned char* buffer, std::size_t capacity, std::size_t& got) override;
   int Close(Handle handle) override;
-  LineEnds LineEndRule() const override { return line_ends_; }
 
   // The first read of a served file that failed: the judge's file, not the
   // checker, is then at fault.
@@ -58,7 +57,6 @@ class FileView final : public Files {
     bool handed_out = false;
   };
 
-  LineEnds line_ends_;
   std::vector<Source> sources_;
   std::optional<ReadFailure> read_failure_;
 };

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/line_ends.h"
-
 namespace platform {
 
 // What the checkers ask for in one read, into one fixed buffer per file: a
@@ -23,11 +21,6 @@ class Files {
   virtual int Read(Handle handle, unsigned char* buffer, std::size_t capacity,
                    std::size_t& got) = 0;
   virtual int Close(Handle handle) = 0;
-  // The rule under which the files' line ends are read. The files give
-  // their bytes as they are: a reader to which CRs matter applies the rule
-  // as it reads, since only it knows where a CR can change anything and so
-  // where an LF must be looked for.
-  virtual LineEnds LineEndRule() const { return LineEnds::kKeep; }
 };
 
 }  // namespace platform

@@ -2,12 +2,12 @@
 
 namespace platform {
 
-std::optional<LineEnds> LineEndsFromName(std::string_view name) {
-  if (name == "dos")
-    return LineEnds::kDos;
-  if (name == "keep")
-    return LineEnds::kKeep;
-  return std::nullopt;
+LineEndsValue ParseLineEnds(std::string_view value) {
+  if (value == "dos")
+    return {LineEnds::kDos, ""};
+  if (value == "keep")
+    return {LineEnds::kKeep, ""};
+  return {std::nullopt, "--line-ends wants dos or keep, got \"" + std::string(value) + "\""};
 }
 
 void UnixLineEnds::Convert(std::string_view in, std::string& out) {

@@ -13,7 +13,13 @@ enum class LineEnds {
   kKeep,  // the bytes as they are
 };
 
-std::optional<LineEnds> LineEndsFromName(std::string_view name);
+// The value of a "--line-ends" option, as every command line here reads it:
+// the rule that "dos" or "keep" names, or the usage error's message.
+struct LineEndsValue {
+  std::optional<LineEnds> rule;
+  std::string problem;  // when there is no rule
+};
+LineEndsValue ParseLineEnds(std::string_view value);
 
 // CR LF to LF over a stream that arrives in pieces; every other byte, a lone
 // CR included, is kept.

@@ -12,4 +12,8 @@ inline constexpr int kNotRegularFile = -1;
 // else 0, also when the path cannot be looked at: the open then says why.
 int CheckRegularFile(const std::string& path);
 
+// Whether `a` and `b` name one file: when both exist, whether they are the
+// same file by whatever path; else whether the paths are written alike.
+bool SameFile(const std::string& a, const std::string& b);
+
 }  // namespace platform

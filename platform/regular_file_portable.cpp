@@ -12,4 +12,12 @@ int CheckRegularFile(const std::string& path) {
   return !error && !std::filesystem::is_regular_file(status) ? kNotRegularFile : 0;
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (!std::filesystem::exists(a, error) || !std::filesystem::exists(b, error))
+    return a == b;
+  const bool same = std::filesystem::equivalent(a, b, error);
+  return !error && same;
+}
+
 }  // namespace platform

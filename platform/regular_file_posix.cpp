@@ -12,4 +12,12 @@ int CheckRegularFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) ? kNotRegularFile : 0;
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat info_a;
+  struct stat info_b;
+  if (stat(a.c_str(), &info_a) != 0 || stat(b.c_str(), &info_b) != 0)
+    return a == b;
+  return info_a.st_dev == info_b.st_dev && info_a.st_ino == info_b.st_ino;
+}
+
 }  // namespace platform

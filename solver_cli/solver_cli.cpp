@@ -19,6 +19,24 @@ namespace {
 
 constexpr std::string_view kLineEndsOption = "--line-ends";
 
+// The exit codes as every tool's help lists them; `detail`, when given, is
+// the tool's own account, after the meaning.
+struct ExitCodeRow {
+  ExitCode code;
+  std::string_view meaning;
+  std::string_view Tool::*detail;
+};
+
+constexpr ExitCodeRow kExitCodes[] = {
+    {kSuccess, "answer written", nullptr},
+    {kBadInput, "bad input: ", &Tool::bad_input},
+    {kUsage, "usage error: what is wrong and the usage line on standard error", nullptr},
+    {kNoAnswer, "no answer: ", &Tool::no_answer},
+};
+
+// Where a meaning begins in the list, and so where its further lines do.
+constexpr std::size_t kMeaningColumn = 5;
+
 // What the command line asks for.
 struct Invocation {
   enum class Kind { kSolve, kHelp, kVersion, kUsageError };
@@ -63,10 +81,10 @@ Invocation ParseArguments(const std::vector<std::string_view>& args) {
       } else {
         return UsageError("--line-ends needs a value, dos or keep");
       }
-      const std::optional<platform::LineEnds> line_ends = platform::LineEndsFromName(value);
-      if (!line_ends)
-        return UsageError("--line-ends wants dos or keep, got \"" + std::string(value) + "\"");
-      invocation.line_ends = *line_ends;
+      const platform::LineEndsValue line_ends = platform::ParseLineEnds(value);
+      if (!line_ends.rule)
+        return UsageError(line_ends.problem);
+      invocation.line_ends = *line_ends.rule;
       continue;
     }
     if (arg.size() > 1 && arg[0] == '-')
@@ -90,7 +108,7 @@ int RunTool(const Tool& tool, int argc, char** argv) {
       ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (invocation.kind) {
     case Invocation::Kind::kHelp:
-      platform::WriteText(answer, tool.help);
+      platform::WriteText(answer, HelpText(tool));
       return kSuccess;
     case Invocation::Kind::kVersion:
       WriteLine(answer, std::string(tool.name) + " " + std::string(platform::kVersion));
@@ -103,12 +121,28 @@ int RunTool(const Tool& tool, int argc, char** argv) {
       break;
   }
   const std::string source = invocation.path.value_or("standard input");
-  platform::FileView files(invocation.line_ends);
+  platform::FileView files;
   if (int error = files.Serve(tool.input_name, invocation.path); error != 0) {
     WriteLine(messages, source + ": " + platform::DescribeError(error));
     return kBadInput;
   }
-  return tool.solve(files, source, messages, answer);
+  return tool.solve(files, source, invocation.line_ends, messages, answer);
+}
+
+std::string HelpText(const Tool& tool) {
+  std::string text = std::string(tool.help) + "\nExit codes:\n";
+  const std::string indent(kMeaningColumn, ' ');
+  for (const ExitCodeRow& row : kExitCodes) {
+    std::string code = std::to_string(row.code);
+    text += "  " + code + std::string(kMeaningColumn - 2 - code.size(), ' ');
+    text += row.meaning;
+    if (row.detail != nullptr) {
+      for (char c : tool.*row.detail)
+        text += c == '\n' ? "\n" + indent : std::string(1, c);
+    }
+    text += "\n";
+  }
+  return text;
 }
 
 std::string Shown(int byte) {

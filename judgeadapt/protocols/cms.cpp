@@ -40,21 +40,18 @@ std::string CmsAdminLines(std::string_view message) {
   return lines;
 }
 
-const ProtocolRules kCmsProtocol = {"cms",
-                                    "input correct_output contestant_output [batch|outputonly]",
-                                    {.min_files = 3,
-                                     .max_files = 3,
-                                     .max_extra_words = 1,
-                                     .extra_word_choices = kTaskTypeWords,
-                                     .output = 2},
-                                    {0, 0, 1},
-                                    ToCmsStreams,
-                                    "CMS, a Batch or BatchAndOutput task with a checker. Standard\n"
-                                    "output gets the score, 1.0 or 0.0; standard error the line\n"
-                                    "translate:success or translate:wrong, then every line of\n"
-                                    "the report as \"ADMIN_MESSAGE: LINE\", which CMS shows to\n"
-                                    "admins only. A judge error writes its message on standard\n"
-                                    "error and exits 1: CMS then gives no score and marks the\n"
-                                    "evaluation failed.\n"};
+const ProtocolRules kCmsProtocol = {
+    "cms",
+    "input correct_output contestant_output [batch|outputonly]",
+    ArgumentShape::Files(3, 3).ExtraWords(1, kTaskTypeWords).OutputAt(2),
+    {0, 0, 1},
+    ToCmsStreams,
+    "CMS, a Batch or BatchAndOutput task with a checker. Standard\n"
+    "output gets the score, 1.0 or 0.0; standard error the line\n"
+    "translate:success or translate:wrong, then every line of\n"
+    "the report as \"ADMIN_MESSAGE: LINE\", which CMS shows to\n"
+    "admins only. A judge error writes its message on standard\n"
+    "error and exits 1: CMS then gives no score and marks the\n"
+    "evaluation failed.\n"};
 
 }  // namespace judgeadapt

@@ -17,7 +17,7 @@ Status ToStandardErrorAlone(const JudgeFiles&, const Verdict& verdict,
 const ProtocolRules kEjudgeProtocol = {
     "ejudge",
     "input output [correct] [info] [tgzdir workdir]",
-    {.min_files = 2, .max_files = 6, .max_extra_words = 0, .output = 1},
+    ArgumentShape::Files(2, 6).OutputAt(1),
     {0, 5, 6},
     ToStandardErrorAlone,
     "ejudge, with or without use_corr, use_info and use_tgz. The\n"

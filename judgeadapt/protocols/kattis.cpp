@@ -24,10 +24,7 @@ Status ToFeedbackDir(const JudgeFiles& files, const Verdict& verdict,
 const ProtocolRules kKattisProtocol = {
     "kattis",
     "input answer feedback_dir [flags...] < contestant_output",
-    {.min_files = 3,
-     .max_files = 3,
-     .max_extra_words = std::numeric_limits<std::size_t>::max(),
-     .feedback_dir = 2},
+    ArgumentShape::Files(3, 3).ExtraWords(std::numeric_limits<std::size_t>::max()).FeedbackDirAt(2),
     {42, 43, 1},
     ToFeedbackDir,
     "Kattis, DOMjudge, the ICPC problem package format. The report\n"

@@ -59,12 +59,7 @@ std::string TestlibResultXml(Verdict::Kind verdict, std::string_view message) {
 const ProtocolRules kTestlibProtocol = {
     "testlib",
     "[--testset T] [--group G] input output answer [report [-appes]]",
-    {.min_files = 3,
-     .max_files = 4,
-     .max_extra_words = 0,
-     .output = 1,
-     .report_file = 3,
-     .testlib_options = true},
+    ArgumentShape::Files(3, 4).OutputAt(1).ReportFileAt(3).WithTestlibOptions(),
     {0, 1, 3},
     ToStandardErrorAndReportFile,
     "Polygon-style invokers and judges that run a testlib checker.\n"

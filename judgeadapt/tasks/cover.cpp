@@ -6,24 +6,27 @@ namespace judgeadapt {
 namespace {
 
 constexpr ExitMeaning kCoverExits[] = {
-    {coverchk::kCorrect, {}, Verdict::Kind::kAccepted, {}},
-    {coverchk::kWrongAnswer, {}, Verdict::Kind::kWrongAnswer, {}},
-    {coverchk::kBadInput,
+    {coverchk::kAccepted, {}, Verdict::Kind::kAccepted, {}},
+    {coverchk::kNotAccepted, {}, Verdict::Kind::kWrongAnswer, {}},
+    {coverchk::kJudgeSideFault,
      {},
      Verdict::Kind::kJudgeError,
-     "coverchk found the input file missing or malformed (exit code 101)"},
-    {coverchk::kNoAnswerFile,
+     "coverchk found the input file missing or malformed (exit code {code})"},
+    {coverchk::kAnswerUnreadable,
      {},
      Verdict::Kind::kJudgeError,
-     "coverchk could not open the contestant's output file (exit code 103)"},
+     "coverchk could not open the contestant's output file (exit code {code})"},
 };
 
-int RunCover(platform::Files& files, platform::Output& report) {
+// coverchk drops every CR it reads, so no line-end rule changes its verdict.
+int RunCover(platform::Files& files, platform::Output& report, platform::LineEnds) {
   return coverchk::RunCoverCheck(files, report);
 }
 
 }  // namespace
 
-const TaskRules kCoverTask = {"coverchk", "cover", "lazy.in", "lazy.out", RunCover, kCoverExits};
+const TaskRules kCoverTask = {
+    "coverchk", "cover",    coverchk::kInputFileName, coverchk::kAnswerFileName,
+    RunCover,   kCoverExits};
 
 }  // namespace judgeadapt

@@ -1,5 +1,8 @@
 #pragma once
 
+// coverchk as the adapter runs it: its files, its run and what its exit
+// codes mean.
+
 #include "judgeadapt/task.h"
 
 namespace judgeadapt {

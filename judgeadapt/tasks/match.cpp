@@ -1,8 +1,6 @@
 #include "judgeadapt/tasks/match.h"
 
-#include "matchchk/driver.h"
-#include "matchchk/heap_blocks.h"
-#include "matchchk/search.h"
+#include "matchchk/matchchk.h"
 
 namespace judgeadapt {
 namespace {
@@ -15,34 +13,34 @@ constexpr ExitMeaning kMatchExits[] = {
     {matchchk::kAccepted,
      {},
      Verdict::Kind::kJudgeError,
-     "matchchk ended with exit code 0 but without accepting (last line \"{last}\"): a fault in "
-     "the input file or in its own solver"},
+     "matchchk ended with exit code {code} but without accepting (last line \"{last}\"): a fault "
+     "in the input file or in its own solver"},
     {matchchk::kNotAccepted, {}, Verdict::Kind::kWrongAnswer, {}},
     {matchchk::kJudgeSideFault, matchchk::kSolverIncorrectLine, Verdict::Kind::kJudgeError,
-     "matchchk found its own solver incorrect (\"{last}\", exit code 101)"},
+     "matchchk found its own solver incorrect (\"{last}\", exit code {code})"},
     {matchchk::kJudgeSideFault, matchchk::kInternalErrorLine, Verdict::Kind::kJudgeError,
-     "matchchk's own solver failed (\"{last}\", exit code 101)"},
+     "matchchk's own solver failed (\"{last}\", exit code {code})"},
     {matchchk::kJudgeSideFault, matchchk::kOutOfMemoryLine, Verdict::Kind::kJudgeError,
-     "matchchk ran short of memory reading \"match.in\" or solving (\"{last}\", exit code 101)"},
+     "matchchk ran short of memory reading \"{input}\" or solving (\"{last}\", exit code {code})"},
     {matchchk::kJudgeSideFault,
      {},
      Verdict::Kind::kJudgeError,
-     "matchchk found \"match.in\" missing or malformed (\"{last}\", exit code 101)"},
+     "matchchk found \"{input}\" missing or malformed (\"{last}\", exit code {code})"},
     {matchchk::kAnswerUnreadable,
      {},
      Verdict::Kind::kJudgeError,
      "matchchk could not open the contestant's output file or ran short of memory (exit code "
-     "103)"},
+     "{code})"},
 };
 
-int RunMatch(platform::Files& files, platform::Output& report) {
-  platform::Heap heap;
-  matchchk::CheckerState state;
-  return matchchk::RunMatchCheck({files, report, heap}, state);
+int RunMatch(platform::Files& files, platform::Output& report, platform::LineEnds line_ends) {
+  return matchchk::RunMatchCheck(files, report, line_ends);
 }
 
 }  // namespace
 
-const TaskRules kMatchTask = {"matchchk", "match", "match.in", "MATCH.OUT", RunMatch, kMatchExits};
+const TaskRules kMatchTask = {
+    "matchchk", "match",    matchchk::kInputFileName, matchchk::kAnswerFileName,
+    RunMatch,   kMatchExits};
 
 }  // namespace judgeadapt

@@ -1,6 +1,7 @@
 #include "problems/common/case_writer.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace problems {
@@ -42,8 +43,18 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 int GeneratorMain(int argc, char** argv, void (*write)(CaseWriter&)) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DATA_DIR\n", argv[0]);
+  const char* program = argc > 0 ? argv[0] : "generate";
+  // The folder is emptied first: a word that looks like an option is never
+  // taken for one.
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::printf(
+        "usage: %s DATA_DIR\nwrites the test inputs into DATA_DIR/sample and "
+        "DATA_DIR/secret,\nremoving whatever DATA_DIR held before\n",
+        program);
+    return 0;
+  }
+  if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
+    std::fprintf(stderr, "usage: %s DATA_DIR\n", program);
     return 2;
   }
   std::error_code error;

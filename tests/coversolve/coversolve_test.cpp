@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
@@ -20,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing_support::Dos;
+using testing_support::PrintTo;
 using testing_support::RunOptions;
 using testing_support::RunResult;
 using testing_support::TempDir;
@@ -49,10 +51,6 @@ struct AnswerCase {
   std::string answer;
   std::vector<std::string> args = {};
 };
-
-void PrintTo(const AnswerCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class CoverSolveAnswer : public testing::TestWithParam<AnswerCase> {};
 
@@ -101,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"text_after_the_table", kPair + "junk", "2\n1 2\n"},
                     AnswerCase{"ctrl_z_after_the_table", kPair + "\x1a" + "junk", "2\n1 2\n"},
                     AnswerCase{"line_ends_kept", Dos(kPair), "2\n1 2\n", {"--line-ends", "keep"}}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -180,10 +178,6 @@ struct BadInput {
   std::string message;  // after "standard input: ", without the LF
 };
 
-void PrintTo(const BadInput& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class CoverSolveBadInput : public testing::TestWithParam<BadInput> {};
 
 TEST_P(CoverSolveBadInput, NamesTheLineAndTheCauseAndGivesNoAnswer) {
@@ -227,6 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "requirement 1"},
         BadInput{"too_many_courses", "201 1\n", 1,
                  "line 1: C = 201, coverchk takes at most 200 courses"},
+        // C is told on its own line, whichever line R stands on.
+        BadInput{"too_many_courses_above_requirements", "201\n1\n", 1,
+                 "line 1: C = 201, coverchk takes at most 200 courses"},
         BadInput{"too_many_requirements", "2\n101\n", 1,
                  "line 2: R = 101, coverchk takes at most 100 requirements"},
         BadInput{"unmet_requirement", "2 3\n1 0 1\n0 0 1\n", 3,
@@ -235,6 +232,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "requirement 1 is met by no course, so coverchk accepts no answer"},
         BadInput{"requirements_with_negative_courses", "-5 2\n", 3,
                  "requirement 1 is met by no course, so coverchk accepts no answer"}),
-    [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

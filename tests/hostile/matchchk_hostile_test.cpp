@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "matchchk/driver.h"
+#include "matchchk/matchchk.h"
 #include "tests/hostile/hostile_case.h"
 #include "tests/support/case_name.h"
 

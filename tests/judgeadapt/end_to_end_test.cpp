@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "matchchk/driver.h"
+#include "matchchk/matchchk.h"
 #include "tests/judgeadapt/harness.h"
 #include "tests/reference/line_ends.h"
 #include "tests/support/case_name.h"

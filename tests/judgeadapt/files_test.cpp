@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <set>
 #include <string>
 
+#include "judgeadapt/delivery.h"
 #include "tests/judgeadapt/harness.h"
 #include "tests/support/case_name.h"
 #include "tests/support/run_process.h"
@@ -117,6 +120,22 @@ TEST_F(JudgeadaptTest, UnwritableFeedbackIsAJudgeError) {
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.err, "Correct!\njudgeadapt: cannot create " + missing_dir +
                             "/judgemessage.txt: No such file or directory\n");
+}
+
+// A write-back that fails only at the close, as on a full disk: the judge
+// could read a cut message, so the verdict must not stand.
+TEST_F(JudgeadaptTest, AMessageFileWhoseCloseFailsIsNotWritten) {
+  const std::string path = (root() / "judgemessage.txt").string();
+  const judgeadapt::Status failed =
+      judgeadapt::WriteFile(path, "Correct!\n", [](std::FILE* stream) {
+        std::fclose(stream);
+        errno = ENOSPC;
+        return EOF;
+      });
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.error().message, "cannot write " + path + ": No space left on device");
+  EXPECT_TRUE(judgeadapt::WriteFile(path, "Correct!\n").ok());
+  EXPECT_EQ(Read(path), "Correct!\n");
 }
 
 struct BrokenOutputCase {

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/version.h"
 #include "tests/judgeadapt/harness.h"
 #include "tests/support/case_name.h"
 
@@ -87,6 +88,34 @@ INSTANTIATE_TEST_SUITE_P(ProtocolsAndAnswers, OneFileChecker,
                          ::testing::Combine(::testing::ValuesIn(kProtocols),
                                             ::testing::ValuesIn(kAnswers)),
                          testing_support::CaseName());
+
+// The programs built here, by themselves: what no judge's run shows.
+std::string OneFileProgram(const char* name) {
+  return std::string(ONE_FILE_DIR) + "/" + name;
+}
+
+TEST_F(JudgeadaptTest, OneFileVersionIsAWordAlone) {
+  const std::string program = OneFileProgram("coverchk_kattis");
+  AdapterResult alone = Run({"--version"}, std::nullopt, program);
+  EXPECT_EQ(alone.exit_code, 0);
+  EXPECT_EQ(alone.out, "coverchk_kattis: coverchk under the kattis protocol, " +
+                           std::string(platform::kVersion) + "\n");
+  AdapterResult with_more = Run({"--version", "x"}, std::nullopt, program);
+  EXPECT_EQ(with_more.exit_code, 1);
+  EXPECT_EQ(with_more.out, "");
+  EXPECT_TRUE(with_more.err.starts_with("usage: coverchk_kattis ")) << with_more.err;
+}
+
+// A judge on Windows calls the program by a path with backslashes; on this
+// system they are a file name's bytes.
+TEST_F(JudgeadaptTest, OneFileProgramNamesItselfWithoutItsWindowsDirectory) {
+  const fs::path called = root() / "C:\\j\\check.exe";
+  fs::create_symlink(OneFileProgram("matchchk_testlib"), called);
+  AdapterResult result = Run({}, std::nullopt, called.string());
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_TRUE(result.err.starts_with("usage: check.exe [--testset T]")) << result.err;
+  EXPECT_NE(result.err.find("\ncheck.exe: expected "), std::string::npos) << result.err;
+}
 
 }  // namespace
 }  // namespace judgeadapt_test

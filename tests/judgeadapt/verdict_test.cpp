@@ -65,6 +65,11 @@ const EndingCase kEndings[] = {
     {"match_quotes_80_bytes", judgeadapt::kMatchTask, 101, kLongLine, Kind::kJudgeError,
      "matchchk found \"match.in\" missing or malformed (\"" + kLongLine.substr(0, 80) +
          "\", exit code 101)"},
+    // A mark in the checker's line is quoted, not filled in.
+    {"match_quotes_marks_as_they_are", judgeadapt::kMatchTask, 101, "{code} {input} {last}",
+     Kind::kJudgeError,
+     "matchchk found \"match.in\" missing or malformed (\"{code} {input} {last}\", exit code "
+     "101)"},
     {"match_answer_unreadable", judgeadapt::kMatchTask, 103, "ERROR: I/O error occured!",
      Kind::kJudgeError,
      "matchchk could not open the contestant's output file or ran short of memory (exit code "
@@ -122,6 +127,7 @@ const TaskOptionCase kTaskOptions[] = {
     {"names_cover_for_any_checker", {"--task", "cover"}, "checker"},
     {"beats_the_checkers_name", {"--task=cover"}, "/opt/judge/matchchk"},
     {"checker_in_a_directory", {}, "/opt/judge/bin/coverchk"},
+    {"checker_in_a_windows_directory", {}, "C:\\judge\\bin\\coverchk"},
 };
 
 class JudgeadaptTaskOption : public JudgeadaptTest,

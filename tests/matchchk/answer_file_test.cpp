@@ -239,6 +239,9 @@ TEST_P(AnswerFileCase, InProcessLeavesItsOutcome) {
   // Both blocks are taken before the file is opened, whatever follows.
   EXPECT_NE(run.state.Answer1.Entries, nullptr);
   EXPECT_NE(run.state.Answer2.Entries, nullptr);
+  // The input is closed once read; the answer file never is.
+  EXPECT_EQ(run.files.close_count("match.in"), 1);
+  EXPECT_EQ(run.files.close_count("MATCH.OUT"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnswerFileCase, testing::ValuesIn(kCases),

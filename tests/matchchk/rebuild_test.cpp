@@ -1,10 +1,10 @@
-#include "matchchk/rebuild.h"
+#include "matchchk/search/rebuild.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "matchchk/search_tables.h"
+#include "matchchk/search/tables.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
 #include "tests/reference/memory_platform.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "matchchk/search_tables.h"
+#include "matchchk/search/tables.h"
 #include "tests/matchchk/solving_fixtures.h"
 #include "tests/support/case_name.h"
 

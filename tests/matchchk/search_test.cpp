@@ -1,4 +1,4 @@
-#include "matchchk/search.h"
+#include "matchchk/search/search.h"
 
 #include <gtest/gtest.h>
 

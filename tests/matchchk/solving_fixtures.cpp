@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "matchchk/search_engine.h"
-#include "matchchk/search_index.h"
+#include "matchchk/search/engine.h"
+#include "matchchk/search/index.h"
+#include "matchchk/search/search.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
 #include "tests/reference/full_scan.h"
@@ -75,8 +76,9 @@ Outcome SolveObserved(IndexPolicy& index, matchchk::SearchTables& tables,
   Outcome outcome = Keep(
       [&](matchchk::TextIo& io, platform::Heap& heap, std::int32_t& optimum,
           matchchk::Representation& representation1, matchchk::Representation& representation2) {
-        return matchchk::SolveTaskWith(index, recorder, io, heap, first.get(), second.get(),
-                                       optimum, representation1, representation2, tables);
+        return matchchk::SolveTaskWith(
+            index, recorder, io, heap,
+            {first.get(), second.get(), optimum, representation1, representation2}, tables);
       },
       tables, first.get(), second.get());
   outcome.events = std::move(recorder.events);
@@ -133,8 +135,8 @@ Outcome SolveUnobserved(const reference::OwnedCollection& first,
   return Keep(
       [&](matchchk::TextIo& io, platform::Heap& heap, std::int32_t& optimum,
           matchchk::Representation& representation1, matchchk::Representation& representation2) {
-        return matchchk::SolveTask(io, heap, first.get(), second.get(), optimum, representation1,
-                                   representation2);
+        return matchchk::SolveTask(
+            io, heap, {first.get(), second.get(), optimum, representation1, representation2});
       },
       none, first.get(), second.get());
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "matchchk/search.h"
+#include "matchchk/search/state.h"
 #include "matchchk/types.h"
 #include "tests/reference/collections.h"
 

@@ -1,4 +1,4 @@
-#include "matchchk/state_queue.h"
+#include "matchchk/search/state_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -310,10 +310,6 @@ struct FaultRecord {
   std::size_t heap = platform::Heap::kProgramCapacity;
 };
 
-void PrintTo(const FaultRecord& r, std::ostream* os) {
-  *os << r.name;
-}
-
 std::string Described(const matchchk::TaskInputFault& fault) {
   using Kind = matchchk::TaskInputFault::Kind;
   const std::string line = " at line " + std::to_string(fault.Line);
@@ -385,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultRecord{"LfInsideAString", "1\r\nA\nb\r\n0\r\n", "letter at line 2 column 2: 10"},
         FaultRecord{"FailedRead", Dos("1\nAB\n1\nCD\n"), "io " + std::to_string(EIO), 5},
         FaultRecord{"NoMemory", Dos("1\nA\n"), "memory", std::nullopt, 0}),
-    [](const testing::TestParamInfo<FaultRecord>& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST(CheckLetters, AcceptsOnlyCapitals) {
   reference::MemoryFiles files;

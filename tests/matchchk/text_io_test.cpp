@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime_codes.h"
 #include "tests/reference/memory_platform.h"
 #include "tests/support/case_name.h"
 
@@ -396,6 +397,27 @@ TEST(TextIoFile, ReadsAMegabyteInEightReads) {
   EXPECT_EQ(files.read_count("f"), 8);
 }
 
+// The line after each byte read: a CR that the rule puts before an LF
+// ends its line as soon as it is read, as a CR of the file does.
+TEST(TextIoFile, LineCountsTheRulesCrOnceRead) {
+  for (platform::LineEnds rule : {platform::LineEnds::kDos, platform::LineEnds::kKeep}) {
+    MemoryFiles files;
+    files.Add("f", rule == platform::LineEnds::kDos ? "1\n\n2" : "1\r\n\r\n2");
+    MemoryOutput output;
+    TextIo io(files, output, rule);
+    TextReader file;
+    file.CountLines();
+    io.OpenForReading(file, "f");
+    std::string trace = std::to_string(file.Line());
+    for (int i = 0; i < 6; ++i) {
+      const unsigned char c = io.ReadChar(file);
+      trace += " " + std::to_string(c) + ":" + std::to_string(file.Line());
+    }
+    EXPECT_EQ(trace, "1 49:1 13:2 10:2 13:3 10:3 50:3");
+    EXPECT_EQ(io.TakeIoStatus(), 0);
+  }
+}
+
 TEST(TextIoFile, SplitsAtTheBufferBoundary) {
   // A CR at the last byte of the first buffer and its LF at the first byte
   // of the second; then a token across the end of the second buffer.
@@ -422,7 +444,7 @@ TEST(TextIoFile, ReadingAClosedReaderGives104) {
   TextIo io(files, output);
   TextReader file;
   EXPECT_EQ(io.ReadChar(file), 26);
-  EXPECT_EQ(io.TakeIoStatus(), TextIo::kNotOpenForReading);
+  EXPECT_EQ(io.TakeIoStatus(), platform::kNotOpenForReading);
   for (int op = 0; op < 5; ++op) {
     switch (op) {
       case 0:
@@ -444,7 +466,7 @@ TEST(TextIoFile, ReadingAClosedReaderGives104) {
     EXPECT_EQ(io.TakeIoStatus(), 104) << op;
   }
   io.CloseFile(file);
-  EXPECT_EQ(io.TakeIoStatus(), TextIo::kNotOpen);
+  EXPECT_EQ(io.TakeIoStatus(), platform::kNotOpen);
   EXPECT_EQ(io.TakeIoStatus(), 0);
 }
 
@@ -488,7 +510,7 @@ TEST(TextIoFile, AFailedCloseStoresItsCodeAndClosesTheReader) {
   EXPECT_EQ(files.close_count("f"), 1);
   EXPECT_EQ(io.TakeIoStatus(), EIO);
   EXPECT_EQ(io.ReadChar(file), 26);
-  EXPECT_EQ(io.TakeIoStatus(), TextIo::kNotOpenForReading);
+  EXPECT_EQ(io.TakeIoStatus(), platform::kNotOpenForReading);
 }
 
 TEST(TextIoFile, OpeningAnOpenReaderClosesItAndStartsAtTheFirstByte) {

@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 1: 2147483648 does not fit in 32 bits"},
         BadInput{"count_of_eleven_nines", Dos("99999999999\n"),
                  "line 1: 99999999999 does not fit in 32 bits"},
+        BadInput{"signed_count_of_eleven_nines", Dos("+99999999999\n"),
+                 "line 1: +99999999999 does not fit in 32 bits"},
         BadInput{"hexadecimal_count_beyond_32_bits", Dos("1\nA\n-$100000000\n"),
                  "line 3: -$100000000 does not fit in 32 bits"},
         BadInput{"letter_glued_to_count", Dos("2x\nA\nB\n0\n"), "line 1: \"2x\" is not a number"},

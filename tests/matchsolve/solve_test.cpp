@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "matchchk/matchchk.h"
 #include "matchchk/types.h"
 #include "solver_cli/solver_cli.h"
 #include "tests/reference/memory_platform.h"
@@ -22,7 +23,8 @@ struct SolveRun {
   std::string answer;
 };
 
-SolveRun SolveWithHeap(std::size_t capacity, const std::string& name = std::string(kTaskInputName),
+SolveRun SolveWithHeap(std::size_t capacity,
+                       const std::string& name = std::string(matchchk::kInputFileName),
                        std::optional<std::size_t> fail_at = std::nullopt) {
   MemoryFiles files;
   files.Add(name, "2\r\nAB\r\nD\r\n2\r\nA\r\nBD\r\n", fail_at);
@@ -76,8 +78,8 @@ TEST(RunMatchSolve, ReadsOnlyTheNameTheReaderAsksFor) {
 TEST(RunMatchSolve, AFailedReadIsNamedWithItsCause) {
   for (std::size_t fail_at : {0, 5}) {
     SCOPED_TRACE(fail_at);
-    const SolveRun run =
-        SolveWithHeap(platform::Heap::kProgramCapacity, std::string(kTaskInputName), fail_at);
+    const SolveRun run = SolveWithHeap(platform::Heap::kProgramCapacity,
+                                       std::string(matchchk::kInputFileName), fail_at);
     EXPECT_EQ(run.exit_code, solver_cli::kBadInput);
     EXPECT_EQ(run.messages, "case.in: Input/output error\n");
     EXPECT_EQ(run.answer, "");

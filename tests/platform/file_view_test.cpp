@@ -3,10 +3,13 @@
 // refused before a checker could hang on them.
 #include "platform/file_view.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -14,7 +17,6 @@
 namespace {
 
 using platform::FileView;
-using platform::LineEnds;
 
 // Files whose line ends the CR LF rule would change, and one it would not.
 const std::string kFiles[] = {"2\nAB\r\nC\rD\n\n", "\r\r\n\n\r", "\n", "x\x1a\r", ""};
@@ -37,31 +39,31 @@ std::string ReadAll(FileView& view, const char* name, std::size_t capacity) {
   return bytes;
 }
 
-// The view names its rule and gives the bytes as they are: the reader
-// that CRs matter to applies the rule.
-TEST(FileView, GivesTheBytesAsTheyAreWhateverTheRuleAndTheReadSize) {
+// The view gives the bytes as they are: the reader that CRs matter to
+// applies a line-end rule itself.
+TEST(FileView, GivesTheBytesAsTheyAreWhateverTheReadSize) {
   testing_support::TempDir dir;
   for (const std::string& raw : kFiles) {
     std::string path = dir.Write("in", raw);
-    for (LineEnds rule : {LineEnds::kDos, LineEnds::kKeep}) {
-      for (std::size_t capacity = 1; capacity <= raw.size() + 2; ++capacity) {
-        FileView view(rule);
-        EXPECT_EQ(view.LineEndRule(), rule);
-        ASSERT_EQ(view.Serve("match.in", path), 0);
-        EXPECT_EQ(ReadAll(view, "match.in", capacity), raw)
-            << testing::PrintToString(raw) << " in reads of " << capacity;
-      }
+    for (std::size_t capacity = 1; capacity <= raw.size() + 2; ++capacity) {
+      FileView view;
+      ASSERT_EQ(view.Serve("match.in", path), 0);
+      EXPECT_EQ(ReadAll(view, "match.in", capacity), raw)
+          << testing::PrintToString(raw) << " in reads of " << capacity;
     }
     std::filesystem::remove(path);
   }
 }
 
+// The FIFO comes last: were it let through, its open would wait for a
+// writer for good.
 TEST(FileView, RefusesWhatIsNoRegularFileAndWhatIsMissing) {
   testing_support::TempDir dir;
   std::string fifo = (dir.path() / "fifo").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  FileView view(LineEnds::kDos);
-  EXPECT_EQ(view.Serve("match.in", dir.path().string()), platform::kNotRegularFile);
+  FileView view;
+  ASSERT_EQ(view.Serve("match.in", dir.path().string()), platform::kNotRegularFile);
+  ASSERT_EQ(view.Serve("match.in", "/dev/null"), platform::kNotRegularFile);
   EXPECT_EQ(view.Serve("match.in", fifo), platform::kNotRegularFile);
   EXPECT_EQ(view.Serve("match.in", (dir.path() / "none").string()), ENOENT);
   EXPECT_EQ(platform::DescribeError(platform::kNotRegularFile), "not a regular file");
@@ -70,7 +72,7 @@ TEST(FileView, RefusesWhatIsNoRegularFileAndWhatIsMissing) {
 
 TEST(FileView, EachNameOpensOnceAndOtherNamesAreMissing) {
   testing_support::TempDir dir;
-  FileView view(LineEnds::kKeep);
+  FileView view;
   ASSERT_EQ(view.Serve("match.in", dir.Write("in", "1\r\n")), 0);
   ASSERT_EQ(view.Serve("MATCH.OUT", dir.Write("out", "0\r\n")), 0);
   EXPECT_EQ(ReadAll(view, "MATCH.OUT", 64), "0\r\n");
@@ -82,18 +84,47 @@ TEST(FileView, EachNameOpensOnceAndOtherNamesAreMissing) {
 }
 
 // /proc/self/mem is a regular file whose first page is never mapped, so
-// its first read fails as a bad disk would.
+// its first read fails as a bad disk would; a link to it fails as well,
+// named by its own path.
 TEST(FileView, KeepsTheFirstFailedReadOfAServedFile) {
-  FileView view(LineEnds::kDos);
+  testing_support::TempDir dir;
+  const std::string link = (dir.path() / "mem").string();
+  std::filesystem::create_symlink("/proc/self/mem", link);
+  FileView view;
   ASSERT_EQ(view.Serve("match.in", std::string("/proc/self/mem")), 0);
-  platform::Files::Handle handle = -1;
-  ASSERT_EQ(view.Open("match.in", handle), 0);
+  ASSERT_EQ(view.Serve("MATCH.OUT", link), 0);
   unsigned char buffer[64];
-  std::size_t got = 0;
-  EXPECT_EQ(view.Read(handle, buffer, sizeof buffer, got), EIO);
+  for (const char* name : {"match.in", "MATCH.OUT"}) {
+    platform::Files::Handle handle = -1;
+    ASSERT_EQ(view.Open(name, handle), 0);
+    std::size_t got = 0;
+    EXPECT_EQ(view.Read(handle, buffer, sizeof buffer, got), EIO);
+  }
   ASSERT_TRUE(view.read_failure().has_value());
   EXPECT_EQ(view.read_failure()->source, "/proc/self/mem");
   EXPECT_EQ(view.read_failure()->error, EIO);
+}
+
+// A close that fails is told, as a bad disk's can be. The descriptor is
+// closed behind the view's back: the one a file opened next gets is the
+// lowest free, so the served file takes the one that was just freed.
+TEST(FileView, TellsAFailedCloseOfAServedFile) {
+  testing_support::TempDir dir;
+  const std::string path = dir.Write("in", "1\r\n");
+  const int probe = open(path.c_str(), O_RDONLY);
+  ASSERT_GE(probe, 0);
+  ASSERT_EQ(close(probe), 0);
+  FileView view;
+  ASSERT_EQ(view.Serve("match.in", path), 0);
+  platform::Files::Handle handle = -1;
+  ASSERT_EQ(view.Open("match.in", handle), 0);
+  struct stat served;
+  struct stat file;
+  ASSERT_EQ(fstat(probe, &served), 0);
+  ASSERT_EQ(stat(path.c_str(), &file), 0);
+  ASSERT_EQ(served.st_ino, file.st_ino);
+  ASSERT_EQ(close(probe), 0);
+  EXPECT_EQ(view.Close(handle), EBADF);
 }
 
 }  // namespace

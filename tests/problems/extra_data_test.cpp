@@ -1,11 +1,16 @@
-// The organiser's own test files: a good one lands in every package, a
-// bad one of each kind stops `make packages` with a line that names the
-// file and the reason, and a file the packaging did not write is never
-// removed.
+// The organiser's own files: a good test lands in every package and a
+// test added, changed, renamed or deleted shows in every package at the
+// next run over the same output; a bad file of each kind stops the
+// packaging with a line that names the file and the rule; the limits are
+// checked and written in each judge's form; and a file the packaging did
+// not write is never removed.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,31 +24,103 @@ namespace {
 
 using testing_support::PrintTo;
 
-// A copy of problems/lazy to add files to, and a place for the packages.
+// A copy of problems/TASK to change, and a place for the packages.
 class ExtraData : public ::testing::Test {
  protected:
-  ExtraData() {
-    fs::copy(fs::path(PROBLEMS_SOURCE_DIR) / "lazy", source(), fs::copy_options::recursive);
+  explicit ExtraData(std::string task = "lazy") : task_(std::move(task)) {
+    fs::copy(fs::path(PROBLEMS_SOURCE_DIR) / task_, source(), fs::copy_options::recursive);
+    // The generated tests alone, whatever the organiser added.
+    fs::remove_all(source() / "extra");
     fs::create_directories(source() / "extra" / "secret");
   }
 
-  fs::path source() const { return scratch_.path() / "lazy"; }
+  fs::path source() const { return scratch_.path() / task_; }
   fs::path out() const { return scratch_.path() / "out"; }
 
+  // Writes `bytes` into the copy's file at `rel`, making its folders.
+  void Put(const std::string& rel, const std::string& bytes) const {
+    fs::create_directories((source() / rel).parent_path());
+    std::ofstream(source() / rel, std::ios::binary) << bytes;
+  }
   void Add(const std::string& name, const std::string& bytes) const {
-    std::ofstream(source() / "extra" / "secret" / name, std::ios::binary) << bytes;
+    Put("extra/secret/" + name, bytes);
   }
 
   testing_support::RunResult Package() const {
-    return testing_support::RunProcess(
-        CMAKE_BINARY,
-        {"-DTASK=lazy", "-DCHECKER=coverchk", "-DSOURCE=" + source().string(),
-         "-DOUT=" + out().string(), std::string("-DGENERATOR=") + LAZY_GENERATOR,
-         std::string("-DINPUT_VALIDATOR=") + LAZY_INPUT_VALIDATOR,
-         std::string("-DSOLVER=") + COVERSOLVE_BINARY, std::string("-DSINGLE_DIR=") + SINGLE_DIR,
-         std::string("-DONE_FILE_DIR=") + ONE_FILE_DIR, "-P", PACKAGE_SCRIPT},
-        {.timeout_seconds = 120, .capture_stderr = true});
+    const bool lazy = task_ == "lazy";
+    const fs::path build = fs::path(PROBLEMS_SOURCE_DIR).parent_path();
+    return testing_support::RunProcess(PYTHON_BINARY,
+                                       {PACKAGE_SCRIPT,
+                                        "--task",
+                                        task_,
+                                        "--checker",
+                                        lazy ? "coverchk" : "matchchk",
+                                        "--source",
+                                        source().string(),
+                                        "--out",
+                                        out().string(),
+                                        "--generator",
+                                        lazy ? LAZY_GENERATOR : MATCH_GENERATOR,
+                                        "--input-validator",
+                                        lazy ? LAZY_INPUT_VALIDATOR : MATCH_INPUT_VALIDATOR,
+                                        "--solver",
+                                        lazy ? COVERSOLVE_BINARY : MATCHSOLVE_BINARY,
+                                        "--single-dir",
+                                        SINGLE_DIR,
+                                        "--one-file-dir",
+                                        ONE_FILE_DIR,
+                                        "--pandoc",
+                                        PANDOC_BINARY},
+                                       {.timeout_seconds = 120, .capture_stderr = true});
   }
+
+  // The test data of every package, each test as its input's bytes, in the
+  // package's order: what the folder holds, and the names its zip lists.
+  struct Everywhere {
+    std::map<std::string, std::vector<std::string>> inputs;  // package -> inputs
+    std::map<std::string, std::size_t> zipped;               // zip -> test entries
+  };
+  Everywhere Tests() const {
+    struct Folders {
+      const char* package;
+      std::vector<std::string> folders;
+      const char* extension;  // of a test's input
+      const char* zip;
+      const char* zipped;  // the folder of the tests in the zip
+    };
+    const Folders all[] = {
+        {"kattis", {task_ + "/data/sample", task_ + "/data/secret"}, ".in", ".zip", "data/"},
+        {"cms", {"cms/" + task_ + "/input"}, ".txt", "-cms.zip", "input/"},
+        {"polygon", {"polygon/" + task_ + "/tests"}, "", "-polygon.zip", "tests/"},
+        {"ejudge", {"ejudge/" + task_ + "/tests"}, ".dat", "-ejudge.zip", "tests/"}};
+    Everywhere found;
+    for (const Folders& f : all) {
+      std::vector<std::string>& inputs = found.inputs[f.package];
+      for (const std::string& folder : f.folders) {
+        // By number where the names are numbered (CMS's input10 after input9).
+        std::vector<std::pair<std::string, fs::path>> files;
+        for (const auto& entry : fs::directory_iterator(out() / folder)) {
+          if (entry.path().extension() != f.extension)
+            continue;
+          std::string key = entry.path().stem().string();
+          const std::size_t digits = key.find_first_of("0123456789");
+          if (f.package == std::string("cms") && digits != std::string::npos)
+            key = std::string(8 - (key.size() - digits), '0') + key.substr(digits);
+          files.emplace_back(key, entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& [key, path] : files)
+          inputs.push_back(ReadFile(path));
+      }
+      std::size_t& zipped = found.zipped[task_ + f.zip];
+      for (const ZipEntry& entry : ZipEntries(out() / (task_ + f.zip)))
+        zipped +=
+            entry.name.starts_with(f.zipped) && fs::path(entry.name).extension() == f.extension;
+    }
+    return found;
+  }
+
+  std::string task_;
 
  private:
   ScratchDir scratch_;
@@ -55,58 +132,208 @@ TEST_F(ExtraData, AGoodTestLandsInEveryPackageWithTheSolversAnswer) {
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_EQ(ReadFile(out() / "lazy/data/secret/99-organiser.in"), "2 2\n1 0\n1 1\n");
   EXPECT_EQ(ReadFile(out() / "lazy/data/secret/99-organiser.ans"), "2\n1 2\n");
-  bool in_cms = false;
-  for (const auto& entry : fs::directory_iterator(out() / "cms/lazy/input"))
-    in_cms = in_cms || ReadFile(entry.path()) == "2 2\n1 0\n1 1\n";
-  EXPECT_TRUE(in_cms);
+  for (const auto& [package, inputs] : Tests().inputs)
+    EXPECT_EQ(inputs.back(), "2 2\n1 0\n1 1\n") << package;
+}
+
+// The same output folder, run after run, as a build tree keeps it: each
+// change of the organiser's tests shows in every package and its zip.
+TEST_F(ExtraData, EveryPackageFollowsATestAddedChangedRenamedAndDeleted) {
+  ASSERT_EQ(Package().exit_code, 0);
+  const Everywhere before = Tests();
+  const std::vector<std::string> generated = before.inputs.at("kattis");
+  auto expect_everywhere = [&](const std::vector<std::string>& inputs, const char* step) {
+    const Everywhere now = Tests();
+    EXPECT_EQ(now.inputs.size(), 4u) << step;
+    for (const auto& [package, found] : now.inputs)
+      EXPECT_EQ(found, inputs) << package << " " << step;
+    for (const auto& [zip, count] : now.zipped)
+      EXPECT_EQ(count, inputs.size()) << zip << " " << step;
+    EXPECT_EQ(YamlValue(out() / "cms/lazy/task.yaml", "n_input"), std::to_string(inputs.size()))
+        << step;
+  };
+  std::vector<std::string> with = generated;
+  with.push_back("1 1\n1\n");
+  Add("99-added.in", "1 1\n1\n");
+  ASSERT_EQ(Package().exit_code, 0);
+  expect_everywhere(with, "added");
+  EXPECT_TRUE(fs::exists(out() / "lazy/data/secret/99-added.ans"));
+
+  with.back() = "2 1\n0\n1\n";
+  Add("99-added.in", "2 1\n0\n1\n");
+  ASSERT_EQ(Package().exit_code, 0);
+  expect_everywhere(with, "changed");
+  EXPECT_EQ(ReadFile(out() / "lazy/data/secret/99-added.ans"), "1\n2\n");
+
+  fs::rename(source() / "extra/secret/99-added.in", source() / "extra/secret/99-renamed.in");
+  ASSERT_EQ(Package().exit_code, 0);
+  expect_everywhere(with, "renamed");
+  EXPECT_FALSE(fs::exists(out() / "lazy/data/secret/99-added.in"));
+  EXPECT_FALSE(fs::exists(out() / "lazy/data/secret/99-added.ans"));
+  EXPECT_TRUE(fs::exists(out() / "lazy/data/secret/99-renamed.ans"));
+
+  fs::remove(source() / "extra/secret/99-renamed.in");
+  ASSERT_EQ(Package().exit_code, 0);
+  expect_everywhere(generated, "deleted");
+  EXPECT_FALSE(fs::exists(out() / "lazy/data/secret/99-renamed.in"));
 }
 
 TEST_F(ExtraData, AnAnswerGivenIsKeptWhenTheValidatorTakesIt) {
   Add("99-given.in", "2 2\n1 0\n1 1\n");
-  Add("99-given.ans", "1\n2\n");
+  // Not coversolve's "2\n1 2\n", and a course named twice.
+  Add("99-given.ans", "2\n2 2\n");
   const testing_support::RunResult run = Package();
   ASSERT_EQ(run.exit_code, 0) << run.errors;
-  EXPECT_EQ(ReadFile(out() / "lazy/data/secret/99-given.ans"), "1\n2\n");
+  EXPECT_EQ(ReadFile(out() / "lazy/data/secret/99-given.ans"), "2\n2 2\n");
 }
 
 struct BadFile {
   const char* name;
-  std::vector<std::pair<std::string, std::string>> files;  // under extra/secret
+  std::vector<std::pair<std::string, std::string>> files;  // under the task's folder
   std::string says;                                        // after "FILE: "
   std::string file;                                        // the one named
 };
 
+const std::string kNameRule =
+    "not a test file: a test file is NAME.in or NAME.ans, NAME of letters, digits, '_', '.' and "
+    "'-' that begins with a letter or a digit";
+
 const BadFile kBadFiles[] = {
     {"input_the_validator_refuses",
-     {{"99-bad.in", "2 2\n1 0\n1 2\n"}},
+     {{"extra/secret/99-bad.in", "2 2\n1 0\n1 2\n"}},
      "the input validator refuses it: line 3 column 3: a value of 2, the values are 0 or 1",
-     "99-bad.in"},
+     "extra/secret/99-bad.in"},
     {"answer_the_validator_rejects",
-     {{"99-wrong.in", "2 2\n1 0\n0 1\n"}, {"99-wrong.ans", "1\n1\n"}},
-     "the validator does not accept it (exit 43): Requirement not fullfilled!",
-     "99-wrong.ans"},
-    {"name_that_is_no_test_file", {{"notes.txt", "x\n"}}, "not a test file", "notes.txt"},
+     {{"extra/secret/99-wrong.in", "2 2\n1 0\n0 1\n"}, {"extra/secret/99-wrong.ans", "1\n1\n"}},
+     "the validator does not accept it (exit 43):\n  Requirement not fullfilled!\n",
+     "extra/secret/99-wrong.ans"},
+    {"answer_naming_more_courses_than_there_are",
+     {{"extra/secret/99-many.in", "1 1\n1\n"}, {"extra/secret/99-many.ans", "2\n1 1\n"}},
+     "the validator does not accept it (exit 43):\n  Incorrect solution (N > C)\n",
+     "extra/secret/99-many.ans"},
+    {"name_that_is_no_test_file",
+     {{"extra/secret/notes.txt", "x\n"}},
+     kNameRule,
+     "extra/secret/notes.txt"},
+    {"name_that_begins_with_a_dash",
+     {{"extra/secret/-1.in", "1 1\n1\n"}},
+     kNameRule,
+     "extra/secret/-1.in"},
+    {"folder_inside_a_group",
+     {{"extra/secret/more/1.in", "1 1\n1\n"}},
+     kNameRule,
+     "extra/secret/more"},
+    {"misspelt_group",
+     {{"extra/secrets/99-lost.in", "1 1\n1\n"}},
+     "misplaced: extra/ holds the folders sample/ and secret/ alone",
+     "extra/secrets"},
+    {"answer_without_its_input",
+     {{"extra/sample/3.ans", "1\n1\n"}},
+     "an answer without its input: 3.in is not beside it",
+     "extra/sample/3.ans"},
+    {"file_a_task_does_not_hold",
+     {{"problem.yml", "name: x\n"}},
+     "not a file of a task: a task's folder holds extra, facts.yaml, generator, "
+     "input_validators, problem.yaml, statement.md, submissions, timelimit",
+     "problem.yml"},
     {"name_of_a_generated_test",
-     {{"01-smallest.in", "1 1\n1\n"}},
+     {{"extra/secret/01-smallest.in", "1 1\n1\n"}},
      "a generated test has this name already",
-     "01-smallest.in"},
+     "extra/secret/01-smallest.in"},
+    {"time_limit_not_a_number",
+     {{"timelimit", "abc\n"}},
+     "the time limit 'abc' is not a positive number of seconds (digits, with a '.' and more "
+     "digits for a fraction)",
+     "timelimit"},
+    {"time_limit_zero",
+     {{"timelimit", "0\n"}},
+     "the time limit '0' is not a positive number of seconds (digits, with a '.' and more "
+     "digits for a fraction)",
+     "timelimit"},
+    {"time_limit_finer_than_milliseconds",
+     {{"timelimit", "1.0005\n"}},
+     "the time limit 1.0005 s is not a whole number of milliseconds, which ejudge's "
+     "time_limit_millis needs",
+     "timelimit"},
+    {"memory_not_a_number",
+     {{"problem.yaml", "name: Lazy student\nlimits:\n  memory: lots\n"}},
+     "limits: memory 'lots' is not a positive whole number of MiB",
+     "problem.yaml"},
+    {"memory_a_fraction",
+     {{"problem.yaml", "name: Lazy student\nlimits:\n  memory: 1.5\n"}},
+     "limits: memory 1.5 is not a positive whole number of MiB",
+     "problem.yaml"},
+    {"problem_yaml_not_yaml",
+     {{"problem.yaml", "name: [Lazy\n"}},
+     "cannot be read as YAML",
+     "problem.yaml"},
 };
 
 class ExtraBadFile : public ExtraData, public ::testing::WithParamInterface<BadFile> {};
 
-TEST_P(ExtraBadFile, StopsThePackagesNamingTheFileAndTheReason) {
+TEST_P(ExtraBadFile, StopsThePackagesNamingTheFileAndTheRule) {
   const BadFile& c = GetParam();
   for (const auto& [name, bytes] : c.files)
-    Add(name, bytes);
+    Put(name, bytes);
   const testing_support::RunResult run = Package();
-  EXPECT_NE(run.exit_code, 0);
-  const std::string named = (source() / "extra" / "secret" / c.file).string() + ": " + c.says;
-  EXPECT_NE(run.errors.find(named), std::string::npos) << run.errors;
+  EXPECT_EQ(run.exit_code, 1);
+  const std::string named = (source() / c.file).string() + ": " + c.says;
+  EXPECT_EQ(run.errors.find(named), 0u) << run.errors;
+  EXPECT_NE(run.errors.find("the packages of lazy are not made"), std::string::npos);
   EXPECT_FALSE(fs::exists(out() / "lazy.zip"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExtraBadFile, ::testing::ValuesIn(kBadFiles),
                          testing_support::CaseName());
+
+class ExtraMatchData : public ExtraData {
+ protected:
+  ExtraMatchData() : ExtraData("match") {}
+};
+
+// A report of several lines keeps every one of them.
+TEST_F(ExtraMatchData, ARejectedAnswerKeepsTheWholeReport) {
+  Add("99-long.in", "1\nA\n1\nA\n");
+  Add("99-long.ans", "2\nA+A\nA+A\n");
+  const testing_support::RunResult run = Package();
+  EXPECT_EQ(run.exit_code, 1);
+  const std::string named = (source() / "extra/secret/99-long.ans").string() +
+                            ": the validator does not accept it (exit 43):\n"
+                            "  --------------------------------------------------------\n"
+                            "  Reading input file...\n"
+                            "  Reading output file...\n"
+                            "  The length of solution: 2\n"
+                            "  Verifying the solution...\n"
+                            "  Solving the task...\n"
+                            "  Tester's solution's length: 1\n"
+                            "  RESULT: Solution NOT accepted!\n";
+  EXPECT_EQ(run.errors.find(named), 0u) << run.errors;
+}
+
+// The limits as the organiser sets them, each in its judge's own form, and
+// the name as YAML reads it.
+TEST_F(ExtraData, TheLimitsAndTheNameGoToEachJudgeInItsForm) {
+  Put("timelimit", "2.5\n");
+  // Quoted in YAML, with the characters that HTML, LaTeX and ejudge's
+  // strings escape.
+  Put("problem.yaml", "name: \"Lazy & \\\"student\\\" 100%\"\nlimits:\n  memory: 512\n");
+  const testing_support::RunResult run = Package();
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  EXPECT_EQ(ReadFile(out() / "lazy/.timelimit"), "2.5\n");
+  EXPECT_EQ(YamlValue(out() / "cms/lazy/task.yaml", "time_limit"), "2.5");
+  EXPECT_EQ(YamlValue(out() / "cms/lazy/task.yaml", "memory_limit"), "512");
+  EXPECT_EQ(YamlValue(out() / "cms/lazy/task.yaml", "title"), "\"Lazy & \\\"student\\\" 100%\"");
+  const std::string serve = ReadFile(out() / "ejudge/lazy/serve.cfg");
+  for (const char* line : {"time_limit_millis = 2500\n", "max_vm_size = 512M\n",
+                           "long_name = \"Lazy & \\\"student\\\" 100%\"\n"})
+    EXPECT_NE(serve.find(line), std::string::npos) << line << " in\n" << serve;
+  EXPECT_NE(ReadFile(out() / "lazy/problem_statement/problem.html")
+                .find("<h1>Lazy &amp; \"student\" 100%</h1>"),
+            std::string::npos);
+  EXPECT_TRUE(ReadFile(out() / "lazy/problem_statement/problem.en.tex")
+                  .starts_with("\\problemname{Lazy \\& \"student\" 100\\%}\n"));
+  EXPECT_NE(run.output.find("time limit 2.5 s, memory 512 MiB"), std::string::npos) << run.output;
+}
 
 TEST_F(ExtraData, ARunRemovesWhatTheLastWroteAndNothingElse) {
   Add("99-organiser.in", "1 1\n1\n");
@@ -122,6 +349,26 @@ TEST_F(ExtraData, ARunRemovesWhatTheLastWroteAndNothingElse) {
   for (const ZipEntry& entry : ZipEntries(out() / "lazy.zip"))
     zipped = zipped || entry.name == "notes.txt";
   EXPECT_FALSE(zipped);
+}
+
+// Where every package went, so that the organiser need not look.
+TEST_F(ExtraData, SaysWhatItWroteAndWhere) {
+  const testing_support::RunResult run = Package();
+  ASSERT_EQ(run.exit_code, 0) << run.errors;
+  const std::vector<std::string> inputs = Tests().inputs.at("kattis");
+  const std::size_t samples =
+      std::distance(fs::directory_iterator(out() / "lazy/data/sample"), fs::directory_iterator()) /
+      2;
+  const std::string counts =
+      "lazy: " + std::to_string(inputs.size()) + " tests (" + std::to_string(samples) +
+      " sample, " + std::to_string(inputs.size() - samples) + " secret; 0 of them from extra/)";
+  EXPECT_NE(run.output.find(counts), std::string::npos) << counts << "\n" << run.output;
+  EXPECT_NE(run.output.find("in " + out().string() + ":\n"), std::string::npos) << run.output;
+  for (const char* line : {"  Kattis, problemtools, DOMjudge  lazy/            lazy.zip ",
+                           "  CMS                             cms/lazy/        lazy-cms.zip ",
+                           "  Polygon, Codeforces             polygon/lazy/    lazy-polygon.zip ",
+                           "  ejudge                          ejudge/lazy/     lazy-ejudge.zip "})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
 }  // namespace

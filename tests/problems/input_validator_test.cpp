@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "problems/lazy/facts/task_facts.h"
+#include "problems/match/facts/task_facts.h"
 #include "tests/problems/package.h"
 #include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
@@ -93,7 +95,7 @@ TEST_P(InputValidatorCase, GivesItsVerdictAndMessage) {
 
 const std::string kPair = "2 3\n1 0 1\n0 1 1\n";
 const std::string kSample = "2\nAB\nD\n2\nA\nBD\n";
-const std::string k50 = std::string(50, 'A');
+const std::string kLongestString = std::string(kMaxStringLength, 'A');
 const std::string kCr = "line 1: a CR byte, lines end with LF alone";
 const std::string kNoLastLineEnd = "end: the last line has no line end";
 const std::string kEndsEarly = "line 1: missing, the input ends early";
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InputValidatorCase,
     ::testing::Values(
         InputCase{"LazyPair", "lazy", kPair, kAccepted, ""},
-        InputCase{"LazyLargest", "lazy", Ones(200, 100), kAccepted, ""},
+        InputCase{"LazyLargest", "lazy", Ones(kMaxCourses, kMaxRequirements), kAccepted, ""},
         InputCase{"LazyNothing", "lazy", "0 0\n", kAccepted, ""},
         InputCase{"LazyNoRequirements", "lazy", "2 0\n\n\n", kAccepted, ""},
         InputCase{"LazyCrLf", "lazy", Dos(kPair), kRejected, kCr},
@@ -118,16 +120,32 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"LazyNoLastLineEnd", "lazy", "2 3\n1 0 1\n0 1 1", kRejected, kNoLastLineEnd},
         InputCase{"LazyEndsWithinALine", "lazy", "2 3\n1 0", kRejected,
                   "line 2 column 4: missing, the input ends early"},
-        InputCase{"LazyTooManyCourses", "lazy", Ones(201, 100), kRejected,
-                  "line 1: 201 courses, the table has at most 200"},
-        InputCase{"LazyTooManyRequirements", "lazy", Ones(200, 101), kRejected,
-                  "line 1: 101 requirements, the table has at most 100"},
+        InputCase{"LazyTooManyCourses", "lazy", Ones(kMaxCourses + 1, kMaxRequirements), kRejected,
+                  "line 1: " + std::to_string(kMaxCourses + 1) +
+                      " courses, the table has at most " + std::to_string(kMaxCourses)},
+        InputCase{"LazyTooManyRequirements", "lazy", Ones(kMaxCourses, kMaxRequirements + 1),
+                  kRejected,
+                  "line 1: " + std::to_string(kMaxRequirements + 1) +
+                      " requirements, the table has at most " + std::to_string(kMaxRequirements)},
         InputCase{"LazyCountOfManyDigits", "lazy", "2 123456789012345678901234\n", kRejected,
-                  "line 1: 12345678901234567890... requirements, the table has at most 100"},
+                  "line 1: 12345678901234567890... requirements, the table has at most " +
+                      std::to_string(kMaxRequirements)},
+        InputCase{"LazyCountOfTwentyDigits", "lazy", "2 12345678901234567890\n", kRejected,
+                  "line 1: 12345678901234567890 requirements, the table has at most " +
+                      std::to_string(kMaxRequirements)},
+        // Taken digit by digit into 32 bits, the count would wrap round to 1.
+        InputCase{"LazyCountThatWrapsTo1", "lazy", "4294967297 1\n1\n", kRejected,
+                  "line 1: 4294967297 courses, the table has at most " +
+                      std::to_string(kMaxCourses)},
+        InputCase{"LazyThousandRequirements", "lazy", "2 1000\n", kRejected,
+                  "line 1: 1000 requirements, the table has at most " +
+                      std::to_string(kMaxRequirements)},
         InputCase{"LazyValueTwo", "lazy", "2 3\n1 0 1\n0 2 1\n", kRejected,
                   "line 3 column 3: a value of 2, the values are 0 or 1"},
         InputCase{"LazyValueTen", "lazy", "2 3\n1 0 10\n0 1 1\n", kRejected,
                   "line 2 column 5: a value of 10, the values are 0 or 1"},
+        InputCase{"LazyValueOfManyDigits", "lazy", "1 1\n123456789012345678901234\n", kRejected,
+                  "line 2 column 1: a value of 12345678901234567890..., the values are 0 or 1"},
         InputCase{"LazyValueNul", "lazy", std::string("2 3\n1 \0 1\n0 1 1\n", 16), kRejected,
                   "line 2 column 3: byte 0x00, the values are 0 or 1"},
         InputCase{"LazyUnmetRequirement", "lazy", "2 3\n1 0 1\n0 0 1\n", kRejected,
@@ -156,6 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2 column 3: two spaces, values are apart by single spaces"},
         InputCase{"LazyTrailingSpace", "lazy", "2 3 \n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 4: a trailing space, a line ends right after its last value"},
+        InputCase{"LazyTrailingSpaceAtTheEnd", "lazy", "2 3\n1 0 1\n0 1 1 ", kRejected,
+                  "line 3 column 6: a trailing space, a line ends right after its last value"},
+        InputCase{"LazySpaceAtTheEndWithinARow", "lazy", "2 3\n1 0 1\n0 1 ", kRejected,
+                  "line 3 column 4: a trailing space, a line ends right after its last value"},
         InputCase{"LazyLeadingSpace", "lazy", " 2 3\n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 1: a leading space, a line begins with its first value"},
         InputCase{"LazyTab", "lazy", "2\t3\n1 0 1\n0 1 1\n", kRejected,
@@ -170,21 +192,40 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1 column 1: '-', numbers are plain decimal digits"},
         InputCase{"LazyEmpty", "lazy", "", kRejected, kEndsEarly},
         InputCase{"MatchSample", "match", kSample, kAccepted, ""},
-        InputCase{"MatchLargest", "match", Side(100, k50) + Side(100, k50), kAccepted, ""},
+        InputCase{"MatchLargest", "match",
+                  Side(kMaxCount, kLongestString) + Side(kMaxCount, kLongestString), kAccepted, ""},
         InputCase{"MatchBothEmpty", "match", "0\n0\n", kAccepted, ""},
         InputCase{"MatchCrLf", "match", Dos(kSample), kRejected, kCr},
         InputCase{"MatchCrOnly", "match", "2\rAB\rD\r2\rA\rBD\r", kRejected, kCr},
         InputCase{"MatchCrInString", "match", "2\nAB\r\nD\n2\nA\nBD\n", kRejected,
                   "line 2: a CR byte, lines end with LF alone"},
         InputCase{"MatchNoLastLineEnd", "match", "2\nAB\nD\n2\nA\nBD", kRejected, kNoLastLineEnd},
-        InputCase{"MatchCount101", "match", Side(101, "A") + Side(1, "A"), kRejected,
-                  "line 1: count 101, a collection has at most 100 strings"},
+        InputCase{"MatchCountAboveTheBound", "match", Side(kMaxCount + 1, "A") + Side(1, "A"),
+                  kRejected,
+                  "line 1: count " + std::to_string(kMaxCount + 1) + ", a collection has at most " +
+                      std::to_string(kMaxCount) + " strings"},
         InputCase{"MatchCountBeyond32Bits", "match", "99999999999\n", kRejected,
-                  "line 1: count 99999999999, a collection has at most 100 strings"},
-        InputCase{"MatchString51", "match", Side(1, k50 + "A") + Side(1, "A"), kRejected,
-                  "line 2: 51 letters, a string has at most 50"},
+                  "line 1: count 99999999999, a collection has at most " +
+                      std::to_string(kMaxCount) + " strings"},
+        InputCase{"MatchCountThatWrapsTo1", "match", "4294967297\nA\n0\n", kRejected,
+                  "line 1: count 4294967297, a collection has at most " +
+                      std::to_string(kMaxCount) + " strings"},
+        InputCase{"MatchCount1000", "match", "1000\n", kRejected,
+                  "line 1: count 1000, a collection has at most " + std::to_string(kMaxCount) +
+                      " strings"},
+        InputCase{"MatchCountOfManyDigits", "match", "123456789012345678901234\n", kRejected,
+                  "line 1: count 12345678901234567890..., a collection has at most " +
+                      std::to_string(kMaxCount) + " strings"},
+        InputCase{"MatchCountOfTwentyDigits", "match", "12345678901234567890\n", kRejected,
+                  "line 1: count 12345678901234567890, a collection has at most " +
+                      std::to_string(kMaxCount) + " strings"},
+        InputCase{"MatchStringAboveTheBound", "match", Side(1, kLongestString + "A") + Side(1, "A"),
+                  kRejected,
+                  "line 2: " + std::to_string(kMaxStringLength + 1) +
+                      " letters, a string has at most " + std::to_string(kMaxStringLength)},
         InputCase{"MatchEmptyString", "match", "2\nAB\n\n1\nA\n", kRejected,
-                  "line 3: an empty string, a string has 1 to 50 letters"},
+                  "line 3: an empty string, a string has 1 to " + std::to_string(kMaxStringLength) +
+                      " letters"},
         InputCase{"MatchLowerCase", "match", "1\nab\n1\nA\n", kRejected,
                   "line 2 column 1: 'a'" + kLetterRule},
         InputCase{"MatchByte0x80", "match", "1\nA\x80\n1\nA\n", kRejected,
@@ -193,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2 column 2: a space" + kLetterRule},
         InputCase{"MatchTrailingSpace", "match", "1\nAB \n1\nA\n", kRejected,
                   "line 2 column 3: a trailing space, a line ends right after its last character"},
+        InputCase{"MatchTrailingSpaceAtTheEnd", "match", "1\nA\n1\nA ", kRejected,
+                  "line 4 column 2: a trailing space, a line ends right after its last character"},
         InputCase{"MatchCountWithText", "match", "1 string\nA\n1\nA\n", kRejected,
                   "line 1 column 2: a space" + kCountRule},
         InputCase{"MatchCountPlus", "match", "+2\nAB\nD\n2\nA\nBD\n", kRejected,
@@ -210,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"MatchEmptyLineAtEnd", "match", kSample + "\n", kRejected, kAfterCollections},
         InputCase{"MatchTextAtEnd", "match", kSample + "A\n", kRejected, kAfterCollections},
         InputCase{"MatchEmpty", "match", "", kRejected, kEndsEarly}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // Far above what a validator needs to hold: it reads through a fixed buffer.
 constexpr long kPeakMemoryLimitKb = 16 * 1024;
@@ -222,10 +265,6 @@ struct LargeCase {
   Entry input;  // laid as "input", read on standard input
   std::string message;
 };
-
-void PrintTo(const LargeCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class LargeInput : public ::testing::TestWithParam<LargeCase> {};
 
@@ -247,6 +286,10 @@ Entry Sparse(const std::string& head, std::uint64_t size) {
   return Entry{"input", head, Entry::Kind::kFile, Bulk{Bulk::Fill::kHole, size, "", 0, ""}};
 }
 
+// A directory opens for reading, but its read fails.
+const Entry kFailingRead{"input", "", Entry::Kind::kDirectory};
+const std::string kFailedRead = "standard input: a read failed";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LargeInput,
     ::testing::Values(LargeCase{"LazyGigabyteAfterTheTable", "lazy", Sparse(kPair, 1024 * kMiB),
@@ -257,8 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LargeCase{"MatchLineOf100MiBLetters", "match",
                                 Entry{"input", "1\n", Entry::Kind::kFile,
                                       Bulk{Bulk::Fill::kRandom, 100 * kMiB, "A", 1, "\n0\n"}},
-                                "line 2: 104857600 letters, a string has at most 50"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                "line 2: 104857600 letters, a string has at most " +
+                                    std::to_string(kMaxStringLength)},
+                      // Standard input whose first read fails: no end of the input.
+                      LargeCase{"LazyFailedRead", "lazy", kFailingRead, kFailedRead},
+                      LargeCase{"MatchFailedRead", "match", kFailingRead, kFailedRead}),
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace problems_test

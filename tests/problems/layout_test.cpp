@@ -65,9 +65,11 @@ TEST_P(Layout, KattisHoldsTheSourcesTheDataAndTheValidatorSource) {
   const std::string validator = "output_validators/" + task + "_validator/validator.cpp";
   std::map<std::string, unsigned> expected;
   for (const auto& [name, mode] : Files(source))
-    if (!name.starts_with("generator/") && !name.starts_with("extra/") && name != "timelimit")
+    if (!name.starts_with("generator/") && !name.starts_with("extra/") && name != "timelimit" &&
+        name != "facts.yaml" && name != "statement.md")
       expected[name] = kPlain;
   expected[".timelimit"] = kPlain;
+  expected["problem_statement/problem.en.tex"] = kPlain;
   expected["problem_statement/problem.html"] = kPlain;
   expected[validator] = kPlain;
   for (const std::string& name : CaseNames(task))
@@ -77,17 +79,22 @@ TEST_P(Layout, KattisHoldsTheSourcesTheDataAndTheValidatorSource) {
   EXPECT_EQ(Zipped(fs::path(PACKAGES_DIR) / (task + ".zip")), expected);
 
   for (const auto& [name, mode] : expected) {
-    if (name.starts_with("input_validators/") || name.starts_with("submissions/") ||
-        name.starts_with("problem.yaml")) {
+    if (name.starts_with("submissions/") || name.starts_with("problem.yaml")) {
       EXPECT_EQ(ReadFile(package / name), ReadFile(source / name)) << name;
     }
   }
+  // One source a judge compiles alone, the facts written in.
+  const std::string input_validator = ReadFile(package / "input_validators/validate.cpp");
+  EXPECT_EQ(input_validator.find("#include \"task_facts.h\""), std::string::npos);
+  EXPECT_NE(input_validator.find("inline constexpr int "), std::string::npos);
   EXPECT_EQ(ReadFile(package / ".timelimit"), ReadFile(source / "timelimit"));
   EXPECT_EQ(ReadFile(package / validator),
             ReadFile(fs::path(SINGLE_DIR) / (Checker(task) + "_kattis.cpp")));
   const std::string html = ReadFile(package / "problem_statement/problem.html");
   EXPECT_TRUE(html.starts_with("<!DOCTYPE html>")) << html;
   EXPECT_EQ(html.find('\\'), std::string::npos) << "a LaTeX command left in the HTML";
+  const std::string tex = ReadFile(package / "problem_statement/problem.en.tex");
+  EXPECT_TRUE(tex.starts_with("\\problemname{")) << tex;
 }
 
 TEST_P(Layout, CmsTaskFollowsTheItalianLayout) {
@@ -96,6 +103,9 @@ TEST_P(Layout, CmsTaskFollowsTheItalianLayout) {
   const std::vector<std::string> names = CaseNames(task);
   std::map<std::string, unsigned> expected = {
       {"task.yaml", kPlain}, {"check/checker", kExecutable}, {"statement/statement.tex", kPlain}};
+  // CMS takes a statement as a PDF, made where LaTeX is installed.
+  if (PDF_STATEMENT)
+    expected["statement/statement.pdf"] = kPlain;
   std::string public_cases;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string n = std::to_string(i);
@@ -114,12 +124,21 @@ TEST_P(Layout, CmsTaskFollowsTheItalianLayout) {
   EXPECT_EQ(Zipped(fs::path(PACKAGES_DIR) / (task + "-cms.zip")), expected);
   EXPECT_EQ(ReadFile(cms / "check/checker"),
             ReadFile(fs::path(ONE_FILE_DIR) / (Checker(task) + "_cms")));
-  const std::string yaml = ReadFile(cms / "task.yaml");
-  for (const std::string& line : std::vector<std::string>{
-           "name: " + task + "\n", "n_input: " + std::to_string(names.size()) + "\n",
-           "public_testcases: \"" + public_cases + "\"\n", "time_limit: 1\n", "memory_limit: 256\n",
-           "infile: \"\"\n", "outfile: \"\"\n"})
-    EXPECT_NE(yaml.find(line), std::string::npos) << line << " in\n" << yaml;
+  // The limits are the organiser's, whatever they are.
+  const fs::path source = fs::path(PROBLEMS_SOURCE_DIR) / task;
+  const fs::path yaml = cms / "task.yaml";
+  std::string seconds = ReadFile(source / "timelimit");
+  seconds.erase(seconds.find_last_not_of(" \n") + 1);
+  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+           {"name", "\"" + task + "\""},
+           {"n_input", std::to_string(names.size())},
+           {"public_testcases", "\"" + public_cases + "\""},
+           {"time_limit", seconds},
+           {"memory_limit", YamlValue(source / "problem.yaml", "limits.memory")},
+           {"title", YamlValue(source / "problem.yaml", "name")},
+           {"infile", "\"\""},
+           {"outfile", "\"\""}})
+    EXPECT_EQ(YamlValue(yaml, key), value) << key << " in\n" << ReadFile(yaml);
 }
 
 TEST_P(Layout, PolygonAndEjudgeFoldersNumberTheTests) {
@@ -129,8 +148,8 @@ TEST_P(Layout, PolygonAndEjudgeFoldersNumberTheTests) {
   const fs::path ejudge = fs::path(PACKAGES_DIR) / "ejudge" / task;
   std::map<std::string, unsigned> polygon_files = {{"check.cpp", kPlain},
                                                    {"statement.tex", kPlain}};
-  std::map<std::string, unsigned> ejudge_files = {
-      {"check", kExecutable}, {"check.cpp", kPlain}, {"serve.cfg", kPlain}};
+  // No program: ejudge builds check from check.cpp.
+  std::map<std::string, unsigned> ejudge_files = {{"check.cpp", kPlain}, {"serve.cfg", kPlain}};
   for (std::size_t i = 0; i < names.size(); ++i) {
     char polygon_name[24], ejudge_name[24];
     std::snprintf(polygon_name, sizeof polygon_name, "%02zu", i + 1);
@@ -159,14 +178,18 @@ TEST_P(Layout, PolygonAndEjudgeFoldersNumberTheTests) {
             ReadFile(fs::path(SINGLE_DIR) / (Checker(task) + "_testlib.cpp")));
   EXPECT_EQ(ReadFile(ejudge / "check.cpp"),
             ReadFile(fs::path(SINGLE_DIR) / (Checker(task) + "_ejudge.cpp")));
-  EXPECT_EQ(ReadFile(ejudge / "check"),
-            ReadFile(fs::path(ONE_FILE_DIR) / (Checker(task) + "_ejudge")));
-  // ejudge rebuilds check, with a rule this source does not compile under,
-  // when check.cpp is newer.
-  EXPECT_GE(fs::last_write_time(ejudge / "check"), fs::last_write_time(ejudge / "check.cpp"));
   const std::string serve = ReadFile(ejudge / "serve.cfg");
-  for (const char* line : {"[problem]\n", "use_corr = 1\n", "check_cmd = \"check\"\n"})
-    EXPECT_NE(serve.find(line), std::string::npos) << line;
+  // ejudge's time_limit is whole seconds; time_limit_millis takes any.
+  const fs::path source = fs::path(PROBLEMS_SOURCE_DIR) / task;
+  const double seconds = std::stod(ReadFile(source / "timelimit"));
+  const std::string millis = std::to_string(static_cast<long>(seconds * 1000 + 0.5));
+  const std::string memory = YamlValue(source / "problem.yaml", "limits.memory");
+  for (const std::string& line :
+       {std::string("[problem]\n"), std::string("use_corr = 1\n"),
+        std::string("check_cmd = \"check\"\n"), "time_limit_millis = " + millis + "\n",
+        "max_vm_size = " + memory + "M\n",
+        "long_name = " + YamlValue(source / "problem.yaml", "name") + "\n"})
+    EXPECT_NE(serve.find(line), std::string::npos) << line << " in\n" << serve;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, Layout, ::testing::ValuesIn(kTasks), testing_support::CaseName());

@@ -37,6 +37,19 @@ std::vector<fs::path> Inputs(const std::string& task) {
   return inputs;
 }
 
+std::string YamlValue(const fs::path& file, const std::string& key) {
+  static const char* const kProgram =
+      "import json, sys, yaml\n"
+      "value = yaml.safe_load(open(sys.argv[1], encoding='utf-8'))\n"
+      "for part in sys.argv[2].split('.'):\n"
+      "    value = value.get(part) if isinstance(value, dict) else None\n"
+      "if value is not None:\n"
+      "    print(json.dumps(value), end='')\n";
+  const auto run = RunProcess(PYTHON_BINARY, {"-c", kProgram, file.string(), key}, {});
+  EXPECT_EQ(run.exit_code, 0) << file;
+  return run.output;
+}
+
 std::string CaseName(const fs::path& input) {
   return (input.parent_path().filename() / input.stem()).string();
 }

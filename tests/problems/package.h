@@ -36,6 +36,10 @@ std::string ReadFile(const fs::path& path);
 // Every .in under the package's data/, in name order.
 std::vector<fs::path> Inputs(const std::string& task);
 
+// The value at `key` ("limits.memory") of a YAML file, read by PyYAML and
+// written as JSON ("256", "\"0,1\""); empty when the file has none.
+std::string YamlValue(const fs::path& file, const std::string& key);
+
 // The name of a test case as a judge shows it: "secret/09-long-answer".
 std::string CaseName(const fs::path& input);
 

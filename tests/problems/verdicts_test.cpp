@@ -47,14 +47,17 @@ TEST(Packages, AnswerFilesAreAcceptedAndUseLf) {
   }
 }
 
-// The answers are the reference tools' own, with LF line ends: coversolve
-// and matchsolve read each LF input as the judge's adapter gives it to the
-// checker.
+// The answers the organiser did not give are the reference tools' own,
+// with LF line ends: coversolve and matchsolve read each LF input as the
+// judge's adapter gives it to the checker.
 TEST(Packages, AnswerFilesAreTheReferenceToolsAnswers) {
   for (const char* task : kTasks) {
     for (const fs::path& input : Inputs(task)) {
       fs::path answer = input;
       answer.replace_extension(".ans");
+      if (fs::exists(fs::path(PROBLEMS_SOURCE_DIR) / task / "extra" /
+                     answer.parent_path().filename() / answer.filename()))
+        continue;
       std::string expected =
           OutputOf(task == std::string("lazy") ? COVERSOLVE_BINARY : MATCHSOLVE_BINARY, input);
       std::erase(expected, '\r');
@@ -137,6 +140,31 @@ struct OutputForm {
   std::string output;
   int verdict;
 };
+
+// What the course statement says of an answer, on its second sample
+// (three courses, two requirements).
+class LazyOutputForm : public ::testing::TestWithParam<OutputForm> {};
+
+TEST_P(LazyOutputForm, GivesItsVerdict) {
+  const fs::path input = PackageDir("lazy") / "data" / "sample" / "2.in";
+  ASSERT_EQ(ReadFile(input), "3 2\n1 1\n0 1\n1 0\n");
+  const Verdict verdict = Validate(Validator("lazy"), input, GetParam().output);
+  EXPECT_EQ(verdict.exit_code, GetParam().verdict) << verdict.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LazyOutputForm,
+    ::testing::Values(OutputForm{"Lf", "1\n1\n", kAccepted},
+                      OutputForm{"CrLf", "1\r\n1\r\n", kAccepted},
+                      OutputForm{"TabsAndLineEnds", "2\t2\n\n3", kAccepted},
+                      // A CR alone is no line end: "2\r2\r3" reads as 223.
+                      OutputForm{"CrOnly", "2\r2\r3\r", kRejected},
+                      OutputForm{"NothingReadAfterTheNthNumber", "1\n1 x 7\n", kAccepted},
+                      OutputForm{"ACourseNamedTwice", "2\n1 1\n", kAccepted},
+                      OutputForm{"NEqualToC", "3\n1 1 1\n", kAccepted},
+                      OutputForm{"NAboveC", "4\n1 1 1 1\n", kRejected},
+                      OutputForm{"NAboveCWithNoCourseNumber", "4\n", kRejected}),
+    testing_support::CaseName());
 
 class MatchOutputForm : public ::testing::TestWithParam<OutputForm> {};
 

@@ -1,6 +1,7 @@
 #include "tests/reference/byte_text_io.h"
 
 #include "matchchk/text_io.h"
+#include "platform/runtime_codes.h"
 #include "platform/text_bytes.h"
 
 namespace reference {
@@ -23,7 +24,7 @@ bool ByteTextIo::CanRead(ByteTextFile& file) {
   if (io_status_ != 0)
     return false;
   if (!file.open) {
-    io_status_ = TextIo::kNotOpenForReading;
+    io_status_ = platform::kNotOpenForReading;
     return false;
   }
   return true;
@@ -61,7 +62,7 @@ void ByteTextIo::OpenForReading(ByteTextFile& file, std::string_view name) {
 
 void ByteTextIo::CloseFile(ByteTextFile& file) {
   if (!file.open) {
-    io_status_ = TextIo::kNotOpen;
+    io_status_ = platform::kNotOpen;
     return;
   }
   file.open = false;
@@ -129,7 +130,7 @@ std::int32_t ByteTextIo::ReadInteger(ByteTextFile& file) {
   if (value.ErrorPosition == 0)
     return value.Value;
   if (io_status_ == 0)
-    io_status_ = TextIo::kInvalidNumber;
+    io_status_ = platform::kInvalidNumber;
   return 0;
 }
 

@@ -37,7 +37,6 @@ class CutFiles final : public platform::Files {
     return code;
   }
   int Close(Handle handle) override { return inner_.Close(handle); }
-  platform::LineEnds LineEndRule() const override { return inner_.LineEndRule(); }
 
  private:
   platform::Files& inner_;

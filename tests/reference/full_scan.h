@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "matchchk/search.h"
-#include "matchchk/search_tables.h"
+#include "matchchk/search/state.h"
+#include "matchchk/search/tables.h"
 #include "matchchk/types.h"
 #include "matchchk/verification.h"
 

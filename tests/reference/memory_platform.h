@@ -21,12 +21,10 @@ class MemoryFiles final : public platform::Files {
   // Every close of the file added as `name` gives `error`; the file is
   // closed all the same.
   void FailClose(const std::string& name, int error = EIO);
-  void SetLineEndRule(platform::LineEnds rule) { rule_ = rule; }
 
   int Open(std::string_view name, Handle& handle) override;
   int Read(Handle handle, unsigned char* buffer, std::size_t capacity, std::size_t& got) override;
   int Close(Handle handle) override;
-  platform::LineEnds LineEndRule() const override { return rule_; }
 
   int open_count(const std::string& name) const;
   int close_count(const std::string& name) const;
@@ -49,7 +47,6 @@ class MemoryFiles final : public platform::Files {
   };
   std::map<std::string, File, std::less<>> files_;
   std::vector<Stream> streams_;
-  platform::LineEnds rule_ = platform::LineEnds::kKeep;
 };
 
 // A report channel that keeps what is written. From `fail_from` written

@@ -67,15 +67,23 @@ TextIoCase AsRead(const TextIoCase& c) {
   return read;
 }
 
+// The checker's reader applies the case's rule itself; the byte reader is
+// only ever given a case already read as the rule reads it (AsRead).
+template <typename Io>
+Io MakeIo(platform::Files& files, platform::Output& output, bool dos) {
+  if constexpr (std::is_same_v<Io, matchchk::TextIo>)
+    return Io(files, output, dos ? platform::LineEnds::kDos : platform::LineEnds::kKeep);
+  else
+    return Io(files, output);
+}
+
 template <typename Io, typename File>
 struct Side {
   Side(const TextIoCase& c, bool cut)
       : output(c.output_fails_from),
         cut_files(memory, cut ? c.cuts : std::vector<std::size_t>{}),
-        io(cut_files, output) {
+        io(MakeIo<Io>(cut_files, output, c.dos)) {
     memory.Add("f", c.bytes, c.fail_at);
-    if (c.dos)
-      memory.SetLineEndRule(platform::LineEnds::kDos);
     io.OpenForReading(file, "f");
   }
   MemoryFiles memory;

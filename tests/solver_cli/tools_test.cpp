@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/version.h"
+#include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using testing_support::Dos;
+using testing_support::PrintTo;
 using testing_support::RunOptions;
 using testing_support::RunResult;
 using testing_support::TempDir;
@@ -31,10 +33,6 @@ struct Tool {
   std::string answer;
   std::string refused;  // the line when standard output refuses the answer
 };
-
-void PrintTo(const Tool& tool, std::ostream* os) {
-  *os << tool.name;
-}
 
 class ReferenceTool : public testing::TestWithParam<Tool> {
  protected:
@@ -177,7 +175,14 @@ TEST_P(ReferenceTool, HelpGoesToStandardOutput) {
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(run.output.rfind(UsageLine(), 0), 0u) << run.output;
-    EXPECT_NE(run.output.find("Exit codes"), std::string::npos);
+    // The list of exit codes, from the tools' one table.
+    EXPECT_NE(run.output.find("\nExit codes:\n  0  answer written\n  1  bad input: "),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("\n  2  usage error: what is wrong and the usage line on standard "
+                              "error\n  3  no answer: "),
+              std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("--line-ends keep"), std::string::npos);
   }
 }
@@ -212,6 +217,6 @@ INSTANTIATE_TEST_SUITE_P(
                          "3\r\nAB+D\r\nA+BD\r\n", "ERROR: Cannot write the answer!\r\n"},
                     Tool{"coversolve", COVERSOLVE_BINARY, "lazy.in", Dos("2 3\n1 0 1\n0 1 1\n"),
                          "2\n1 2\n", "standard output: the answer cannot be written\n"}),
-    [](const testing::TestParamInfo<Tool>& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

@@ -21,9 +21,8 @@ PRAGMA_ONCE = re.compile(r'^\s*#\s*pragma\s+once\s*$')
 
 
 class Joiner:
-    def __init__(self, include_dirs, root):
+    def __init__(self, include_dirs):
         self.include_dirs = include_dirs
-        self.root = root
         self.seen = set()
         self.lines = []
         self.inputs = []
@@ -35,10 +34,14 @@ class Joiner:
                 return path
         return None
 
+    # A file is named from the innermost --include-dir that holds it, so
+    # that a build folder inside the sources goes unnamed: the text is the
+    # same wherever the build is.
     def shown(self, path):
         path = os.path.abspath(path)
-        if path.startswith(self.root + os.sep):
-            return os.path.relpath(path, self.root).replace(os.sep, '/')
+        holders = [d for d in self.include_dirs if path.startswith(d + os.sep)]
+        if holders:
+            return os.path.relpath(path, max(holders, key=len)).replace(os.sep, '/')
         return os.path.basename(path)
 
     def add(self, path):
@@ -78,8 +81,7 @@ def main():
     parser.add_argument('sources', nargs='+')
     args = parser.parse_args()
 
-    root = os.path.abspath(args.include_dir[0])
-    joiner = Joiner([os.path.abspath(d) for d in args.include_dir], root)
+    joiner = Joiner([os.path.abspath(d) for d in args.include_dir])
     for source in args.sources:
         joiner.add(source)
 

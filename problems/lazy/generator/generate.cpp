@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "problems/common/case_writer.h"
+#include "task_facts.h"
 #include "tests/reference/cases.h"
 #include "tests/reference/random.h"
 
@@ -17,8 +18,9 @@ using problems::CaseWriter;
 using reference::Random;
 using Table = std::vector<std::vector<int>>;
 
-constexpr int kCourses = 200;
-constexpr int kRequirements = 100;
+// The largest cases are the task's bounds.
+constexpr int kCourses = kMaxCourses;
+constexpr int kRequirements = kMaxRequirements;
 
 std::string Input(int courses, int requirements, const Table& table) {
   std::vector<std::string> lines{std::to_string(courses) + " " + std::to_string(requirements)};

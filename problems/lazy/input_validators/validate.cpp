@@ -1,6 +1,7 @@
 // Accepts exactly the inputs of the course task that coverchk reads as
 // meant and that some answer can satisfy, as an organiser writes them: "C R"
-// with C from 0 to 200 and R from 0 to 100, then C lines of R values 0 or 1
+// with C from 0 to kMaxCourses and R from 0 to kMaxRequirements (the task's
+// facts, in task_facts.h), then C lines of R values 0 or 1
 // apart by single spaces, every line ended by LF (no CR anywhere), nothing
 // after the table, and every requirement met by some course. Numbers are
 // plain decimal digits without leading zeros.
@@ -13,12 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "task_facts.h"
+
 namespace {
 
 constexpr int kAccept = 42;
 constexpr int kRefuse = 43;
-constexpr int kMaxCourses = 200;
-constexpr int kMaxRequirements = 100;
 constexpr int kEnd = -1;
 // A number longer than this is shown cut, so that a message stays a line.
 constexpr std::size_t kShownDigits = 20;
@@ -173,11 +174,14 @@ class Validator {
       return Unexpected("numbers are plain decimal digits");
     const std::string place = Place();
     std::string digits;
+    const char* cut = "";
     value = 0;
     while (IsDigit(input_.Peek())) {
       const int digit = input_.Peek() - '0';
       if (digits.size() < kShownDigits)
         digits += static_cast<char>('0' + digit);
+      else
+        cut = "...";
       if (value <= max)
         value = value * 10 + digit;
       input_.Skip();
@@ -185,7 +189,6 @@ class Validator {
     if (first == '0' && digits.size() > 1)
       return Refuse(place + ": a leading zero, numbers are written without one");
     if (value > max) {
-      const char* cut = digits.size() == kShownDigits ? "..." : "";
       return Refuse(Line() + ": " + digits + cut + " " + what + ", the table has at most " +
                     std::to_string(max));
     }
@@ -198,13 +201,16 @@ class Validator {
       return Unexpected("the values are 0 or 1");
     const std::string place = Place();
     std::string digits;
+    const char* cut = "";
     while (IsDigit(input_.Peek())) {
       if (digits.size() < kShownDigits)
         digits += static_cast<char>(input_.Peek());
+      else
+        cut = "...";
       input_.Skip();
     }
     if (digits != "0" && digits != "1")
-      return Refuse(place + ": a value of " + digits + ", the values are 0 or 1");
+      return Refuse(place + ": a value of " + digits + cut + ", the values are 0 or 1");
     meets = digits == "1";
     return true;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "problems/common/case_writer.h"
+#include "task_facts.h"
 #include "tests/reference/cases.h"
 #include "tests/reference/random.h"
 
@@ -20,8 +21,9 @@ using reference::MatchCollections;
 using reference::Random;
 using reference::Strings;
 
-constexpr int kStrings = 100;
-constexpr int kLength = 50;
+// The largest cases are the task's bounds.
+constexpr int kStrings = kMaxCount;
+constexpr int kLength = kMaxStringLength;
 // An answer longer than ten strings of the longest length.
 constexpr int kLongAnswer = 10 * kLength;
 

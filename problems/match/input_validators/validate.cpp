@@ -1,7 +1,8 @@
 // Accepts exactly the inputs of the match task that matchchk reads as meant
 // and gives a verdict on, as an organiser writes them: for each of the two
-// collections a count from 0 to 100 in plain decimal digits without leading
-// zeros, then that many strings of 1 to 50 capital letters, every line ended
+// collections a count from 0 to kMaxCount in plain decimal digits without
+// leading zeros, then that many strings of 1 to kMaxStringLength capital
+// letters (the task's facts, in task_facts.h), every line ended
 // by LF (no CR anywhere), nothing after the second collection. An empty
 // string is refused because it makes every answer 0.
 //
@@ -13,12 +14,13 @@
 #include <string>
 #include <utility>
 
+#include "task_facts.h"
+
 namespace {
 
 constexpr int kAccept = 42;
 constexpr int kRefuse = 43;
-constexpr int kMaxCount = 100;
-constexpr std::uint64_t kMaxLength = 50;
+constexpr std::uint64_t kMaxLength = kMaxStringLength;
 constexpr int kEnd = -1;
 // A number longer than this is shown cut, so that a message stays a line.
 constexpr std::size_t kShownDigits = 20;
@@ -172,11 +174,14 @@ class Validator {
       return Unexpected(rule);
     const std::string place = Place();
     std::string digits;
+    const char* cut = "";
     count = 0;
     while (IsDigit(input_.Peek())) {
       const int digit = input_.Peek() - '0';
       if (digits.size() < kShownDigits)
         digits += static_cast<char>('0' + digit);
+      else
+        cut = "...";
       if (count <= kMaxCount)
         count = count * 10 + digit;
       input_.Skip();
@@ -184,7 +189,6 @@ class Validator {
     if (first == '0' && digits.size() > 1)
       return Refuse(place + ": a leading zero, a count is written without one");
     if (count > kMaxCount) {
-      const char* cut = digits.size() == kShownDigits ? "..." : "";
       return Refuse(Line() + ": count " + digits + cut + ", a collection has at most " +
                     std::to_string(kMaxCount) + " strings");
     }
