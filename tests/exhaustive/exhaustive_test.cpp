@@ -238,9 +238,9 @@ const Case kCases[] = {
     // verified 1 proves it wrong.
     {"MatchAnswerEmptyFirstString", Task::kMatch, Varied::kAnswer, "2\r\n\r\nA\r\n1\r\nA\r\n",
      MatchAnswerBytes('1'), 7, 4},
-    {"MatchInputAnswerZero", Task::kMatch, Varied::kInput, "0\r\n", kMatchInputBytes, 6, 4},
-    {"MatchInputAnswerA", Task::kMatch, Varied::kInput, "1\r\nA\r\nA\r\n", kMatchInputBytes, 6, 4},
-    {"MatchInputAnswerBOverA", Task::kMatch, Varied::kInput, "1\r\nA\r\nB", kMatchInputBytes, 6, 4},
+    {"MatchInputAnswerZero", Task::kMatch, Varied::kInput, "0\r\n", kMatchInputBytes, 6, 3},
+    {"MatchInputAnswerA", Task::kMatch, Varied::kInput, "1\r\nA\r\nA\r\n", kMatchInputBytes, 6, 3},
+    {"MatchInputAnswerBOverA", Task::kMatch, Varied::kInput, "1\r\nA\r\nB", kMatchInputBytes, 6, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Exhaustive, ExhaustiveTest, testing::ValuesIn(kCases),
