@@ -44,6 +44,9 @@ BENCH_PAIRS := 25
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS := 60
 FUZZ_PROCESSES := 1
+# `make fuzz-long HOURS=N`: every target at once for N hours, on all cores.
+HOURS := 1
+FUZZ_LONG_PROCESSES := $(shell echo $$(( ($$(nproc) + 3) / 4 )))
 
 # `make try TASK=lazy|match SOLUTION=FILE`: see tools/try. Asked for
 # without both, it stops before building anything.
@@ -54,7 +57,12 @@ ifneq ($(filter try,$(MAKECMDGOALS)),)
   endif
 endif
 
-.PHONY: help programs demo install single packages try dist test bench fuzz
+# `make exhaustive`: the exhaustive tests with files this many bytes longer
+# than `make test` takes them; see docs/testing.md.
+EXHAUSTIVE_EXTRA := 1
+
+.PHONY: help programs demo install single packages try dist test exhaustive bench fuzz \
+  fuzz-merge fuzz-long
 
 help:
 	@echo 'make programs  build the five programs alone, in $(RELEASE_BUILD)/'
@@ -66,7 +74,10 @@ help:
 	@echo 'make dist      the release in $(DIST)/: tarball, Debian package, SHA256SUMS'
 	@echo 'make test      build everything and run every test, plain and sanitized'
 	@echo 'make bench     time both checkers (needs libbenchmark-dev)'
+	@echo 'make exhaustive  the exhaustive tests, to EXHAUSTIVE_EXTRA=$(EXHAUSTIVE_EXTRA) more bytes than make test'
 	@echo 'make fuzz      run each fuzz target for FUZZ_SECONDS=$(FUZZ_SECONDS) (needs clang)'
+	@echo 'make fuzz-merge  minimise the corpus kept in fuzz/corpus/ with what the runs found'
+	@echo 'make fuzz-long HOURS=N  every fuzz target at once for N hours on all cores'
 	@echo 'make help      this list'
 	@echo 'JOBS=N bounds the parallel jobs of every build and test step (default: all cores).'
 
@@ -115,5 +126,17 @@ bench:
 	  $(BENCH_BUILD)/coverchk/coverchk $(BENCH_PAIRS)
 	$(BENCH_BUILD)/bench/bench_search
 
+exhaustive:
+	cmake --preset default $(CHECK_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target exhaustive_tests
+	EXHAUSTIVE_EXTRA_BYTES=$(EXHAUSTIVE_EXTRA) ctest --test-dir $(BUILD) -R '^exhaustive_tests\.' \
+	  --output-on-failure -j $(JOBS)
+
 fuzz:
 	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PROCESSES)
+
+fuzz-merge:
+	fuzz/merge $(FUZZ_BUILD)
+
+fuzz-long:
+	fuzz/run --together $(FUZZ_BUILD) $$(( $(HOURS) * 3600 )) $(FUZZ_LONG_PROCESSES)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
@@ -93,6 +94,16 @@ void CheckAgainstModel(const fuzz::FuzzInput& in, const Run& run, const fuzz::Ma
   Require(!report.input_read || task, "an invalid match.in was accepted");
   if (pristine && !(in.flags & kNoInput) && !in.files.empty())
     Require(report.input_read == task.has_value(), "a valid match.in was rejected");
+  if (pristine) {
+    std::optional<std::string_view> input, answer_file;
+    if (!(in.flags & kNoInput) && !in.files.empty())
+      input = in.files[0];
+    if (in.files.size() >= 2)
+      answer_file = in.files[1];
+    const reference::MatchVerdict expected = reference::ExpectedMatchVerdict(input, answer_file);
+    Require(run.report == expected.report && run.exit_code == expected.exit_code,
+            "report differs from the model's");
+  }
   if (!task)
     return;
 

@@ -63,7 +63,14 @@ bool IsCapital(char c) {
   return c >= 'A' && c <= 'Z';
 }
 
-std::optional<std::int32_t> ReadCount(Cursor& cursor) {
+// The report opens with a line of this many hyphens.
+constexpr std::size_t kSeparatorWidth = 56;
+constexpr std::string_view kIoError = "ERROR: I/O error occured!";
+constexpr std::string_view kNotAccepted = "RESULT: Solution NOT accepted!";
+
+// Reads one collection; gives the reader's message when the file is refused
+// there, else nothing.
+std::optional<std::string_view> ReadCollection(Cursor& cursor, std::vector<std::string>& strings) {
   while (cursor.Peek() >= 0 && cursor.Peek() <= 32 && cursor.Peek() != 26)
     cursor.Next();
   std::string token;
@@ -73,22 +80,62 @@ std::optional<std::int32_t> ReadCount(Cursor& cursor) {
   }
   std::optional<std::int32_t> count = token.empty() ? 0 : ParseIntegerText(token);
   cursor.SkipLine();
-  if (!count || *count < 0 || *count > 100)
-    return std::nullopt;
-  return count;
-}
-
-bool ReadCollection(Cursor& cursor, std::vector<std::string>& strings) {
-  std::optional<std::int32_t> count = ReadCount(cursor);
   if (!count)
-    return false;
+    return kIoError;
+  if (*count < 0 || *count > 100)
+    return "ERROR: The size of collection is wrong!";
   for (int i = 0; i < *count; ++i) {
     strings.push_back(cursor.Line(50));
     cursor.SkipLine();
     if (!std::all_of(strings.back().begin(), strings.back().end(), IsCapital))
-      return false;
+      return "ERROR: Wrong character in input!";
   }
-  return true;
+  return std::nullopt;
+}
+
+// The message of the first fault in the task's collections, or nothing.
+std::optional<std::string_view> ReadTask(std::string_view bytes, MatchCollections& task) {
+  Cursor cursor(bytes);
+  std::optional<std::string_view> fault = ReadCollection(cursor, task.first);
+  return fault ? fault : ReadCollection(cursor, task.second);
+}
+
+// One representation line read letter by letter, each word looked up as it
+// ends, so that the first fault on the line is the one named; the spelled
+// string, or the message.
+std::optional<std::string_view> ReadRepresentation(Cursor& cursor,
+                                                   const std::vector<std::string>& strings,
+                                                   std::string& spelled) {
+  std::string word;
+  std::size_t words = 0;
+  auto end_word = [&]() -> std::optional<std::string_view> {
+    if (word.empty())
+      return "ERROR: Zero-length string in representation!";
+    if (std::find(strings.begin(), strings.end(), word) == strings.end())
+      return "ERROR: String in representation does not exist!";
+    if (words == 10200)
+      return "ERROR: Too many strings in representation!";
+    ++words;
+    spelled += word;
+    word.clear();
+    return std::nullopt;
+  };
+  for (;;) {
+    const int byte = cursor.Peek();
+    if (byte == kEnd || byte == 13 || byte == 26)
+      return end_word();
+    cursor.Next();
+    if (byte == '+') {
+      if (std::optional<std::string_view> fault = end_word())
+        return fault;
+    } else if (IsCapital(static_cast<char>(byte))) {
+      if (word.size() == 50)
+        return "ERROR: String in representation does not exist!";
+      word += static_cast<char>(byte);
+    } else {
+      return "ERROR: Wrong character in output!";
+    }
+  }
 }
 
 // Words of 1 to 50 capitals joined by single '+', at most 10200 of them.
@@ -152,9 +199,8 @@ std::optional<std::int32_t> ParseIntegerText(std::string_view text) {
 }
 
 std::optional<MatchCollections> ParseMatchTask(std::string_view bytes) {
-  Cursor cursor(bytes);
   MatchCollections task;
-  if (!ReadCollection(cursor, task.first) || !ReadCollection(cursor, task.second))
+  if (ReadTask(bytes, task))
     return std::nullopt;
   return task;
 }
@@ -227,6 +273,74 @@ std::optional<std::string> Spell(const std::vector<std::string>& words,
     spelled += word;
   }
   return spelled;
+}
+
+MatchVerdict ExpectedMatchVerdict(const std::optional<std::string_view>& in,
+                                  const std::optional<std::string_view>& out) {
+  MatchVerdict verdict{std::string(kSeparatorWidth, '-') + "\r\n", 0};
+  auto line = [&](std::string_view text) { verdict.report += std::string(text) + "\r\n"; };
+  auto end = [&](std::string_view text, int exit_code) {
+    line(text);
+    verdict.exit_code = exit_code;
+    return verdict;
+  };
+  auto reject = [&](std::string_view text) {
+    line(text);
+    return end(kNotAccepted, 102);
+  };
+
+  line("Reading input file...");
+  MatchCollections task;
+  if (!in)
+    return end(kIoError, 101);
+  if (std::optional<std::string_view> fault = ReadTask(*in, task))
+    return end(*fault, 101);
+
+  line("Reading output file...");
+  if (!out)
+    return end(kIoError, 103);
+  Cursor cursor(*out);
+  const std::string text = cursor.Line(255);
+  // Spaces may lead; nothing may follow.
+  std::optional<std::int32_t> length = ParseIntegerText(
+      std::string_view(text).substr(std::min(text.find_first_not_of(' '), text.size())));
+  if (!length)
+    return reject("ERROR: Wrong length of shortest string!");
+  std::string first, second;
+  if (*length != 0) {
+    const std::pair<const Strings*, std::string*> lines[] = {{&task.first, &first},
+                                                             {&task.second, &second}};
+    for (const auto& [strings, spelled] : lines) {
+      if (!cursor.Take(13) || !cursor.Take(10))
+        return reject("ERROR: Missing line break in output!");
+      if (std::optional<std::string_view> fault = ReadRepresentation(cursor, *strings, *spelled))
+        return reject(*fault);
+    }
+  }
+  if (!cursor.OnlyBlanksLeft())
+    return reject("ERROR: Trash in the end of file!");
+  line("The length of solution: " + std::to_string(*length));
+
+  if (*length != 0) {
+    line("Verifying the solution...");
+    // Only the first representation is measured.
+    if (first.size() != static_cast<std::size_t>(*length)) {
+      return reject(
+          "ERROR: Reported length of shortest string found does not match the length of "
+          "representation!");
+    }
+    if (first != second)
+      return reject("ERROR: Representations do not match!");
+  }
+
+  line("Solving the task...");
+  const std::int32_t tester = ShortestCommonLength(task);
+  line("Tester's solution's length: " + std::to_string(tester));
+  if (tester == *length)
+    return end("RESULT: Solution ACCPETED!", 0);
+  if (*length != 0 && (*length < tester || tester == 0))
+    return end("ERROR: Solver is incorrect!", 101);
+  return end(kNotAccepted, 102);
 }
 
 }  // namespace reference

@@ -32,6 +32,17 @@ std::optional<MatchAnswer> ParseMatchAnswer(std::string_view bytes);
 // A search over the unmatched overhang, unlike the checker's tables.
 std::int32_t ShortestCommonLength(const MatchCollections& task);
 
+// The report and exit code that matchchk owes for these files (nothing for
+// a missing file), when every read succeeds and memory is ample: each
+// reader's first fault in the checker's order, the verification and the
+// verdict against ShortestCommonLength.
+struct MatchVerdict {
+  std::string report;  // every line with its CR LF
+  int exit_code;
+};
+MatchVerdict ExpectedMatchVerdict(const std::optional<std::string_view>& in,
+                                  const std::optional<std::string_view>& out);
+
 // The string the words spell when every word is one of `strings`.
 std::optional<std::string> Spell(const std::vector<std::string>& words,
                                  const std::vector<std::string>& strings);
