@@ -80,12 +80,11 @@ Outcome RunMatch(const std::string& in, const std::string& out, platform::LineEn
   reference::MemoryFiles memory;
   memory.Add("match.in", in);
   memory.Add("MATCH.OUT", out);
-  memory.SetLineEndRule(rule);
   reference::CutFiles files(memory, byte_reads ? kEveryByte : std::vector<std::size_t>{});
   reference::MemoryOutput output;
   platform::Heap heap;
   matchchk::CheckerState state;
-  const int exit_code = matchchk::RunMatchCheck({files, output, heap}, state);
+  const int exit_code = matchchk::RunMatchCheck({files, output, heap}, state, rule);
   return {output.text(), exit_code};
 }
 
