@@ -51,8 +51,12 @@ judgeadapt::Status Capture(const judgeadapt::JudgeFiles&, const judgeadapt::Verd
 
 // A protocol that hands its verdict to the fuzzer instead of a judge.
 const judgeadapt::ProtocolRules kCaptured = {
-    "captured", "input output", {.min_files = 2, .max_files = 2, .max_extra_words = 0, .output = 1},
-    {0, 1, 2},  Capture,        ""};
+    "captured",
+    "input output",
+    {.min_files = 2, .max_files = 2, .max_extra_words = 0, .output = 1},
+    judgeadapt::ExitCodes::Accepted(0).WrongAnswer(1).JudgeError(2),
+    Capture,
+    ""};
 
 const fs::path& WorkDir() {
   static const fs::path dir = [] {
