@@ -11,9 +11,9 @@
 #include "matchchk/text_io.h"
 #include "matchsolve/answer_text.h"
 #include "platform/heap.h"
-#include "tests/reference/cases.h"
-#include "tests/reference/collections.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/cases.h"
+#include "testing/collections.h"
+#include "testing/memory_platform.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "matchchk/search/search.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
-#include "tests/reference/cases.h"
-#include "tests/reference/collections.h"
-#include "tests/reference/full_scan.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/cases.h"
+#include "testing/collections.h"
+#include "testing/full_scan.h"
+#include "testing/memory_platform.h"
 
 namespace {
 

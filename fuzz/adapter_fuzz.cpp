@@ -8,11 +8,8 @@
 // ends kept, else made CR LF), then the input file, "|||" and the
 // contestant's output.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +24,8 @@
 #include "judgeadapt/tasks/cover.h"
 #include "judgeadapt/tasks/match.h"
 #include "platform/line_ends.h"
-#include "tests/reference/line_ends.h"
+#include "testing/line_ends.h"
+#include "testing/run_process.h"
 
 namespace {
 
@@ -53,8 +51,12 @@ judgeadapt::Status Capture(const judgeadapt::JudgeFiles&, const judgeadapt::Verd
 
 // A protocol that hands its verdict to the fuzzer instead of a judge.
 const judgeadapt::ProtocolRules kCaptured = {
-    "captured", "input output", {.min_files = 2, .max_files = 2, .max_extra_words = 0, .output = 1},
-    {0, 1, 2},  Capture,        ""};
+    "captured",
+    "input output",
+    {.min_files = 2, .max_files = 2, .max_extra_words = 0, .output = 1},
+    judgeadapt::ExitCodes::Accepted(0).WrongAnswer(1).JudgeError(2),
+    Capture,
+    ""};
 
 const fs::path& WorkDir() {
   static const fs::path dir = [] {
@@ -71,38 +73,17 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   Require(out.good(), "cannot write a file");
 }
 
-std::string Converted(const std::string& bytes, platform::LineEnds line_ends) {
-  return line_ends == platform::LineEnds::kKeep ? bytes : reference::DosByBytes(bytes);
-}
-
 // The checker binary run in `dir` with standard output into a file: its
 // exit code and that output.
 int RunChecker(const char* binary, const fs::path& dir, std::string& output) {
-  fs::path out_path = dir / "stdout";
-  pid_t pid = fork();
-  Require(pid >= 0, "cannot fork");
-  if (pid == 0) {
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int null = open("/dev/null", O_RDWR);
-    if (out < 0 || null < 0 || chdir(dir.c_str()) != 0)
-      _exit(127);
-    dup2(null, 0);
-    dup2(out, 1);
-    dup2(null, 2);
-    execl(binary, binary, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  // libFuzzer's timer for -timeout interrupts the wait every second.
-  pid_t waited;
-  do
-    waited = waitpid(pid, &status, 0);
-  while (waited < 0 && errno == EINTR);
-  Require(waited == pid && WIFEXITED(status), "the checker did not exit");
-  std::ifstream in(out_path, std::ios::binary);
-  output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  fs::remove(out_path);
-  return WEXITSTATUS(status);
+  testing_support::RunOptions options;
+  options.stdout_mode = testing_support::Stdout::kRegularFile;
+  options.working_directory = dir.string();
+  options.capture_stderr = true;
+  const testing_support::RunResult run = testing_support::RunChild(binary, {}, options);
+  Require(run.failure.empty() && run.exit_code >= 0, "the checker did not exit");
+  output = run.output;
+  return run.exit_code;
 }
 
 }  // namespace
@@ -126,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                .output = (judge / "output").string()};
   judgeadapt::RunAdapted(kCaptured, task, files, line_ends);
 
-  WriteFile(checker_dir / task.input, Converted(in.files[0], line_ends));
-  WriteFile(checker_dir / task.output, Converted(in.files[1], line_ends));
+  WriteFile(checker_dir / task.input, reference::AsTheCheckerReads(in.files[0], line_ends));
+  WriteFile(checker_dir / task.output, reference::AsTheCheckerReads(in.files[1], line_ends));
   std::string output;
   int code = RunChecker(match ? MATCHCHK_BINARY : COVERCHK_BINARY, checker_dir, output);
   judgeadapt::Report report;

@@ -9,9 +9,9 @@
 
 #include "coverchk/coverchk.h"
 #include "fuzz/fuzz_input.h"
-#include "tests/reference/cover_model.h"
-#include "tests/reference/cut_files.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/cover_model.h"
+#include "testing/cut_files.h"
+#include "testing/memory_platform.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
-#include "fuzz/match_report.h"
 #include "matchchk/driver.h"
 #include "matchchk/matchchk.h"
 #include "platform/heap.h"
-#include "tests/reference/cut_files.h"
-#include "tests/reference/match_model.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/cut_files.h"
+#include "testing/match_model.h"
+#include "testing/match_report.h"
+#include "testing/memory_platform.h"
 
 namespace {
 

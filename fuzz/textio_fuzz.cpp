@@ -9,7 +9,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "matchchk/types.h"
-#include "tests/reference/text_io_comparison.h"
+#include "testing/text_io_comparison.h"
 
 namespace {
 

@@ -11,11 +11,16 @@
 
 namespace judgeadapt {
 
-// Exit codes of a verdict under a protocol.
+// Exit codes of a verdict under a protocol. A protocol's row names each
+// code where it gives it: Accepted(42).WrongAnswer(43).JudgeError(1).
 struct ExitCodes {
   int accepted;
   int wrong_answer;
   int judge_error;
+
+  static constexpr ExitCodes Accepted(int code) { return {code, 0, 0}; }
+  constexpr ExitCodes WrongAnswer(int code) const { return {accepted, code, judge_error}; }
+  constexpr ExitCodes JudgeError(int code) const { return {accepted, wrong_answer, code}; }
 
   int Of(Verdict::Kind kind) const;
 };

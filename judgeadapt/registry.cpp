@@ -1,20 +1,9 @@
 #include "judgeadapt/registry.h"
 
-#include "judgeadapt/protocols/cms.h"
-#include "judgeadapt/protocols/ejudge.h"
-#include "judgeadapt/protocols/kattis.h"
-#include "judgeadapt/protocols/testlib.h"
-#include "judgeadapt/tasks/cover.h"
-#include "judgeadapt/tasks/match.h"
+// kProtocols and kTasks, written from registry.list.
+#include "judgeadapt/registry_list.h"
 
 namespace judgeadapt {
-namespace {
-
-constexpr const ProtocolRules* kProtocols[] = {&kKattisProtocol, &kTestlibProtocol,
-                                               &kEjudgeProtocol, &kCmsProtocol};
-constexpr const TaskRules* kTasks[] = {&kCoverTask, &kMatchTask};
-
-}  // namespace
 
 Span<const ProtocolRules* const> Protocols() {
   return kProtocols;

@@ -44,7 +44,7 @@ const ProtocolRules kCmsProtocol = {
     "cms",
     "input correct_output contestant_output [batch|outputonly]",
     ArgumentShape::Files(3, 3).ExtraWords(1, kTaskTypeWords).OutputAt(2),
-    {0, 0, 1},
+    ExitCodes::Accepted(0).WrongAnswer(0).JudgeError(1),
     ToCmsStreams,
     "CMS, a Batch or BatchAndOutput task with a checker. Standard\n"
     "output gets the score, 1.0 or 0.0; standard error the line\n"

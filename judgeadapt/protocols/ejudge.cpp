@@ -18,7 +18,7 @@ const ProtocolRules kEjudgeProtocol = {
     "ejudge",
     "input output [correct] [info] [tgzdir workdir]",
     ArgumentShape::Files(2, 6).OutputAt(1),
-    {0, 5, 6},
+    ExitCodes::Accepted(0).WrongAnswer(5).JudgeError(6),
     ToStandardErrorAlone,
     "ejudge, with or without use_corr, use_info and use_tgz. The\n"
     "message goes to standard error, which ejudge keeps in its\n"

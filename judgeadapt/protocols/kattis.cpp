@@ -25,7 +25,7 @@ const ProtocolRules kKattisProtocol = {
     "kattis",
     "input answer feedback_dir [flags...] < contestant_output",
     ArgumentShape::Files(3, 3).ExtraWords(std::numeric_limits<std::size_t>::max()).FeedbackDirAt(2),
-    {42, 43, 1},
+    ExitCodes::Accepted(42).WrongAnswer(43).JudgeError(1),
     ToFeedbackDir,
     "Kattis, DOMjudge, the ICPC problem package format. The report\n"
     "goes to feedback_dir/judgemessage.txt, the reason of a judge\n"

@@ -60,7 +60,7 @@ const ProtocolRules kTestlibProtocol = {
     "testlib",
     "[--testset T] [--group G] input output answer [report [-appes]]",
     ArgumentShape::Files(3, 4).OutputAt(1).ReportFileAt(3).WithTestlibOptions(),
-    {0, 1, 3},
+    ExitCodes::Accepted(0).WrongAnswer(1).JudgeError(3),
     ToStandardErrorAndReportFile,
     "Polygon-style invokers and judges that run a testlib checker.\n"
     "The message goes to standard error and, when given, to the\n"

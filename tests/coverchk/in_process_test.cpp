@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "coverchk/coverchk.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/memory_platform.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "coverchk/coverchk.h"
-#include "tests/reference/cover_model.h"
-#include "tests/reference/cut_files.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/cover_model.h"
+#include "testing/cut_files.h"
+#include "testing/memory_platform.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "matchchk/matchchk.h"
+#include "testing/line_ends.h"
 #include "tests/judgeadapt/harness.h"
-#include "tests/reference/line_ends.h"
 #include "tests/support/case_name.h"
 
 namespace judgeadapt_test {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "matchchk/driver.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/memory_platform.h"
 
 namespace {
 

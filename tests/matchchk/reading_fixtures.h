@@ -8,7 +8,7 @@
 
 #include "matchchk/driver.h"
 #include "platform/heap.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/memory_platform.h"
 
 namespace reading_test {
 

@@ -7,7 +7,7 @@
 #include "matchchk/search/tables.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/memory_platform.h"
 
 namespace {
 

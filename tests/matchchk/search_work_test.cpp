@@ -8,8 +8,8 @@
 // times as many for equal short strings. A count, not a time.
 #include <gtest/gtest.h>
 
+#include "testing/cases.h"
 #include "tests/matchchk/solving_fixtures.h"
-#include "tests/reference/cases.h"
 #include "tests/support/case_name.h"
 
 namespace {

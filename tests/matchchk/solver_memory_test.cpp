@@ -5,7 +5,7 @@
 
 #include "matchchk/driver.h"
 #include "platform/heap.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "tests/support/case_name.h"
 #include "tests/support/run_checker.h"
 

@@ -7,8 +7,8 @@
 #include "matchchk/search/search.h"
 #include "matchchk/text_io.h"
 #include "platform/heap.h"
-#include "tests/reference/full_scan.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/full_scan.h"
+#include "testing/memory_platform.h"
 
 namespace solving_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "matchchk/search/state.h"
 #include "matchchk/types.h"
-#include "tests/reference/collections.h"
+#include "testing/collections.h"
 
 namespace solving_test {
 

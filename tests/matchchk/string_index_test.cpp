@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/reference/collections.h"
+#include "testing/collections.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
-#include "tests/reference/text_io_comparison.h"
+#include "testing/text_io_comparison.h"
 
 namespace {
 

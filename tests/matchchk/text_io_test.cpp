@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/runtime_codes.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "tests/support/case_name.h"
 
 namespace {

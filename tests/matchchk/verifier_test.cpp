@@ -5,8 +5,8 @@
 
 #include "matchchk/text_io.h"
 #include "matchchk/verification.h"
+#include "testing/memory_platform.h"
 #include "tests/matchchk/solving_fixtures.h"
-#include "tests/reference/memory_platform.h"
 #include "tests/support/case_name.h"
 
 namespace {

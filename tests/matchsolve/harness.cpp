@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/reference/line_ends.h"
 #include "tests/support/run_checker.h"
 
 namespace matchsolve_test {
@@ -18,12 +17,6 @@ RunResult Solve(const std::vector<std::string>& args, const std::string& stdin_b
   options.stdin_bytes = stdin_bytes;
   options.capture_stderr = true;
   return testing_support::RunProcess(MATCHSOLVE_BINARY, args, options);
-}
-
-std::string AsTheCheckerReads(const std::string& input, platform::LineEnds line_ends) {
-  if (line_ends == platform::LineEnds::kKeep)
-    return input;
-  return reference::DosByBytes(input);
 }
 
 testing::AssertionResult AcceptedByMatchchk(const std::string& input, const std::string& answer) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/line_ends.h"
+#include "testing/line_ends.h"
 #include "tests/support/run_process.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,8 +19,7 @@ using testing_support::RunResult;
 RunResult Solve(const std::vector<std::string>& args, const std::string& stdin_bytes = "",
                 const RunOptions& base = {});
 
-// `input` as the judge's adapter gives it to matchchk under `line_ends`.
-std::string AsTheCheckerReads(const std::string& input, platform::LineEnds line_ends);
+using reference::AsTheCheckerReads;
 
 // Success when matchchk, given `input` as "match.in" and `answer` as
 // "MATCH.OUT", exits 0 with the accepting last line.

@@ -9,7 +9,7 @@
 #include "matchchk/matchchk.h"
 #include "matchchk/types.h"
 #include "solver_cli/solver_cli.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/memory_platform.h"
 
 namespace matchsolve {
 namespace {

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/reference/random.h"
+#include "testing/random.h"
 
 namespace testing_support {
 namespace {

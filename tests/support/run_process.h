@@ -1,46 +1,22 @@
 #pragma once
 
-#include <optional>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "testing/run_process.h"
+
 namespace testing_support {
 
-// Where the child's standard output goes: a pipe the test reads, closed,
-// /dev/full, a pipe whose reader has gone, or a regular file whose
-// contents become the output once the child has ended.
-enum class Stdout { kPipe, kClosed, kDevFull, kBrokenPipe, kRegularFile };
-
-struct RunOptions {
-  Stdout stdout_mode = Stdout::kPipe;
-  // A child still running after this is killed, so that a hang fails the
-  // test instead of stalling it.
-  int timeout_seconds = 20;
-  std::optional<std::string> stdin_bytes = std::nullopt;  // fed through a pipe; none: stdin_file
-  std::string working_directory = {};                     // empty: the test's own
-  std::vector<std::string> environment = {};              // "NAME=value", each replacing NAME
-  bool capture_stderr = false;                            // else the test's own standard error
-  // Standard input without stdin_bytes: this file, opened in the working
-  // directory, so that a test need not hold a large input; empty: /dev/null.
-  std::string stdin_file = {};
-  // Runs the child under a small static program that takes its peak: a
-  // child forked from the test directly would count the test's memory.
-  bool measure_peak_memory = false;
-};
-
-struct RunResult {
-  std::string failure;  // why the run could not be made or end; empty when it did
-  std::string output;   // standard output, with Stdout::kPipe
-  std::string errors;   // standard error, when captured
-  int exit_code = -1;   // -1 when it did not exit normally
-  int signal = 0;       // the signal that ended it, if any
-  bool timed_out = false;
-  long peak_memory_kb = 0;  // the child's maximum resident set size, if measured
-};
-
-// Runs `binary` with `args` (no shell) in the test's environment. A run
-// that cannot be made or is killed for its time also fails the test.
-RunResult RunProcess(const std::string& binary, const std::vector<std::string>& args,
-                     const RunOptions& options = {});
+// RunChild for a test: a run that cannot be made or is killed for its time
+// also fails the test.
+inline RunResult RunProcess(const std::string& binary, const std::vector<std::string>& args,
+                            const RunOptions& options = {}) {
+  RunResult result = RunChild(binary, args, options);
+  if (!result.failure.empty())
+    ADD_FAILURE() << binary << ": " << result.failure;
+  return result;
+}
 
 }  // namespace testing_support

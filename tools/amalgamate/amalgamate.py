@@ -9,7 +9,9 @@ standard one.
 Each SOURCE (a .cpp file) is copied in the order given; every project
 header it includes ("dir/name.h" found under an --include-dir) is put in
 its place the first time and dropped after that. The output depends on
-nothing but the inputs, so the same sources give the same bytes.
+nothing but the inputs, so the same sources give the same bytes. The main
+it ends with passes the rules that --registry (judgeadapt/registry.list,
+by default the one beside this tool) names for the task and the protocol.
 """
 import argparse
 import os
@@ -67,19 +69,33 @@ class Joiner:
             self.lines.append('\n')
 
 
-def capitalised(name):
-    return name[:1].upper() + name[1:]
+def registry_rules(path):
+    """{(kind, name): rules} of a registry list: "protocol kattis
+    kKattisProtocol" gives ('protocol', 'kattis'): 'kKattisProtocol'."""
+    rules = {}
+    with open(path, encoding='utf-8') as listing:
+        for line in listing:
+            if line[:1].isalpha():
+                kind, name, object_name = line.split()
+                rules[(kind, name)] = object_name
+    return rules
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--task', required=True)
     parser.add_argument('--protocol', required=True)
+    parser.add_argument('--registry', default=os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), '..', '..', 'judgeadapt', 'registry.list'))
     parser.add_argument('--version', required=True)
     parser.add_argument('--include-dir', action='append', required=True)
     parser.add_argument('--out', required=True)
     parser.add_argument('sources', nargs='+')
     args = parser.parse_args()
+    rules = registry_rules(args.registry)
+    for kind in ('protocol', 'task'):
+        if (kind, getattr(args, kind)) not in rules:
+            parser.error(f'{args.registry} names no {kind} {getattr(args, kind)}')
 
     joiner = Joiner([os.path.abspath(d) for d in args.include_dir])
     for source in args.sources:
@@ -97,8 +113,8 @@ def main():
     head += [f'//   {shown}\n' for shown in joiner.inputs]
     main_line = (
         '\nint main(int argc, char** argv) {\n'
-        f'  return judgeadapt::RunOneFileChecker(judgeadapt::k{capitalised(args.protocol)}Protocol,\n'
-        f'                                       judgeadapt::k{capitalised(args.task)}Task, argc, argv);\n'
+        f'  return judgeadapt::RunOneFileChecker(judgeadapt::{rules[("protocol", args.protocol)]},\n'
+        f'                                       judgeadapt::{rules[("task", args.task)]}, argc, argv);\n'
         '}\n')
     text = ''.join(head) + '\n' + ''.join(joiner.lines) + main_line
     # A build may run this for one file twice at once (each target that

@@ -9,8 +9,8 @@
 
 #include "problems/common/case_writer.h"
 #include "task_facts.h"
-#include "tests/reference/cases.h"
-#include "tests/reference/random.h"
+#include "testing/cases.h"
+#include "testing/random.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/reference/memory_platform.h"
+#include "testing/memory_platform.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "tests/reference/match_model.h"
+#include "testing/match_model.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "tests/reference/byte_text_io.h"
+#include "testing/byte_text_io.h"
 
 #include "matchchk/text_io.h"
 #include "platform/runtime_codes.h"

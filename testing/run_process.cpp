@@ -1,7 +1,6 @@
-#include "tests/support/run_process.h"
+#include "testing/run_process.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -22,6 +21,8 @@ namespace testing_support {
 namespace {
 
 constexpr std::size_t kReadSize = 65536;
+// The program that takes a child's peak; empty where none was built.
+constexpr const char* kPeakMemoryBinary = PEAK_MEMORY_BINARY;
 constexpr auto kReapPause = std::chrono::milliseconds(1);
 
 struct Pipe {
@@ -49,7 +50,7 @@ bool MakePipe(Pipe& pipe) {
   return true;
 }
 
-// The test's environment with `overrides` in place of the variables they
+// The caller's environment with `overrides` in place of the variables they
 // name; the strings must outlive the run.
 std::vector<std::string> Environment(const std::vector<std::string>& overrides) {
   std::vector<std::string> entries;
@@ -199,18 +200,20 @@ void Reap(pid_t pid, std::chrono::steady_clock::time_point deadline, RunResult& 
 
 }  // namespace
 
-RunResult RunProcess(const std::string& binary, const std::vector<std::string>& args,
-                     const RunOptions& options) {
+RunResult RunChild(const std::string& binary, const std::vector<std::string>& args,
+                   const RunOptions& options) {
   RunResult result;
   std::vector<std::string> argv_text = {binary};
   argv_text.insert(argv_text.end(), args.begin(), args.end());
   std::string peak_path;
-  if (options.measure_peak_memory) {
+  if (options.measure_peak_memory && *kPeakMemoryBinary == '\0')
+    result.failure = "built without the peak memory program";
+  if (options.measure_peak_memory && result.failure.empty()) {
     int peak_fd = -1;
     peak_path = TemporaryFile("peak", peak_fd, result);
     if (peak_fd >= 0)
       close(peak_fd);
-    argv_text.insert(argv_text.begin(), {PEAK_MEMORY_BINARY, peak_path});
+    argv_text.insert(argv_text.begin(), {kPeakMemoryBinary, peak_path});
   }
   std::vector<std::string> env_text = Environment(options.environment);
   const std::vector<char*> argv = Pointers(argv_text);
@@ -218,7 +221,7 @@ RunResult RunProcess(const std::string& binary, const std::vector<std::string>& 
 
   if (options.stdin_bytes) {
     // Writing to a child that has stopped reading must give EPIPE, not kill
-    // the test.
+    // the caller.
     signal(SIGPIPE, SIG_IGN);
   }
   Pipe in, out, err;
@@ -265,8 +268,6 @@ RunResult RunProcess(const std::string& binary, const std::vector<std::string>& 
   }
   if (result.timed_out)
     result.failure = "killed after " + std::to_string(options.timeout_seconds) + " s";
-  if (!result.failure.empty())
-    ADD_FAILURE() << binary << ": " << result.failure;
   return result;
 }
 

@@ -1,13 +1,13 @@
-#include "tests/reference/text_io_comparison.h"
+#include "testing/text_io_comparison.h"
 
 #include <algorithm>
 
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
-#include "tests/reference/byte_text_io.h"
-#include "tests/reference/cut_files.h"
-#include "tests/reference/line_ends.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/byte_text_io.h"
+#include "testing/cut_files.h"
+#include "testing/line_ends.h"
+#include "testing/memory_platform.h"
 
 namespace reference {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/reference/cover_model.h"
+#include "testing/cover_model.h"
 
 #include <cstdint>
 #include <vector>

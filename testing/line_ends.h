@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/line_ends.h"
+
 namespace reference {
 
 // The CR LF rule of the judges' adapter byte by byte, as a file was once
@@ -15,6 +17,11 @@ inline std::string DosByBytes(std::string_view bytes) {
     out += bytes[i];
   }
   return out;
+}
+
+// `bytes` as the judge's adapter gives them to a checker under `line_ends`.
+inline std::string AsTheCheckerReads(std::string_view bytes, platform::LineEnds line_ends) {
+  return line_ends == platform::LineEnds::kKeep ? std::string(bytes) : DosByBytes(bytes);
 }
 
 }  // namespace reference

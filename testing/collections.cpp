@@ -1,4 +1,4 @@
-#include "tests/reference/collections.h"
+#include "testing/collections.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "fuzz/match_report.h"
+#include "testing/match_report.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "matchchk/matchchk.h"
-#include "tests/reference/match_model.h"
+#include "testing/match_model.h"
 
 namespace fuzz {
 namespace {

@@ -1,8 +1,8 @@
-#include "tests/reference/cases.h"
+#include "testing/cases.h"
 
 #include "coverchk/coverchk.h"
 #include "matchchk/types.h"
-#include "tests/reference/random.h"
+#include "testing/random.h"
 
 namespace reference {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/reference/cases.h"
+#include "testing/cases.h"
 
 namespace reference {
 
