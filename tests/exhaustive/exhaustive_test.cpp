@@ -22,11 +22,11 @@
 #include "coverchk/coverchk.h"
 #include "matchchk/driver.h"
 #include "platform/heap.h"
-#include "tests/reference/cover_model.h"
-#include "tests/reference/cut_files.h"
-#include "tests/reference/line_ends.h"
-#include "tests/reference/match_model.h"
-#include "tests/reference/memory_platform.h"
+#include "testing/cover_model.h"
+#include "testing/cut_files.h"
+#include "testing/line_ends.h"
+#include "testing/match_model.h"
+#include "testing/memory_platform.h"
 #include "tests/support/case_name.h"
 
 #ifndef EXHAUSTIVE_SANITIZED
