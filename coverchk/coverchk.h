@@ -2,11 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/files.h"
+#include "platform/finding.h"
 #include "platform/output.h"
 
 namespace coverchk {
+
+// The names under which the check asks for its two files.
+inline constexpr const char* kInputName = "lazy.in";
+inline constexpr const char* kAnswerName = "lazy.out";
 
 // The most courses and requirements a table may hold. Every integer of the
 // check is signed 16-bit, as on the old target.
@@ -44,6 +50,11 @@ struct InputFault {
   int Index = 0;
   std::uint64_t Line = 0;  // counted from 1 by LFs; CRs are not in the text
   int Found = -1;          // a byte, or -1 at the end of the file
+  // Where the integer at fault begins, or where one should have: its line
+  // and column when lines are counted. With the bytes there, up to a few
+  // more than a finding shows.
+  platform::Place At;
+  std::string Bytes;
 };
 
 // Reads "lazy.in" through `files` into `table` as the check does: C and R,
@@ -56,5 +67,8 @@ InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_li
 // line to `output` and returns the exit code. It sets every table it reads
 // first, so it may run many times in one process.
 int RunCoverCheck(platform::Files& files, platform::Output& output);
+// The same, and where it rejects, what it found into `finding` (when not
+// null), with the lines and columns counted as it reads.
+int RunCoverCheck(platform::Files& files, platform::Output& output, platform::Finding* finding);
 
 }  // namespace coverchk

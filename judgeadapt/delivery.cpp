@@ -20,17 +20,17 @@ bool WriteStream(std::FILE* stream, std::string_view bytes) {
 
 }  // namespace
 
-std::string ReasonLine(const std::string& reason) {
-  return "judgeadapt: " + reason + "\n";
+std::string ReasonLine(const Verdict& verdict) {
+  return verdict.program + ": " + verdict.reason + "\n";
 }
 
 std::string Message(const Verdict& verdict, const std::string& report_text) {
   if (verdict.kind != Verdict::Kind::kJudgeError)
-    return report_text;
-  std::string message = report_text;
+    return verdict.jury + report_text;
+  std::string message = verdict.jury + report_text;
   if (!message.empty() && !message.ends_with('\n'))
     message += '\n';
-  return message + ReasonLine(verdict.reason);
+  return message + ReasonLine(verdict);
 }
 
 Status WriteFile(const std::string& path, std::string_view bytes) {
@@ -65,8 +65,9 @@ int Deliver(const ProtocolRules& rules, const JudgeFiles& files, const Verdict& 
   if (Status delivered = rules.deliver(files, verdict, report_text); !delivered.ok()) {
     // Standard error is the one channel left: the whole message goes
     // there, with the reason it went nowhere else.
-    ToStandardError(Message({Verdict::Kind::kJudgeError, delivered.error().message},
-                            Message(verdict, report_text)));
+    Verdict failed{Verdict::Kind::kJudgeError, delivered.error().message};
+    failed.program = verdict.program;
+    ToStandardError(Message(failed, Message(verdict, report_text)));
     return rules.codes.judge_error;
   }
   return rules.codes.Of(verdict.kind);

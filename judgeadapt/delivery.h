@@ -9,10 +9,10 @@
 
 namespace judgeadapt {
 
-// The report with the reason line of a judge error, "judgeadapt: REASON",
-// after it; the report alone for a verdict on the answer.
+// The jury's lines, the report, and after a judge error the reason line,
+// "PROGRAM: REASON".
 std::string Message(const Verdict& verdict, const std::string& report_text);
-std::string ReasonLine(const std::string& reason);
+std::string ReasonLine(const Verdict& verdict);
 
 // Makes or truncates `path` and writes `bytes` into it.
 Status WriteFile(const std::string& path, std::string_view bytes);

@@ -6,6 +6,12 @@ namespace {
 // As much of a checker's line as a reason quotes.
 constexpr std::size_t kQuotedLength = 80;
 constexpr std::string_view kLastLineMark = "{last}";
+constexpr std::string_view kInputMark = "{input}";
+
+void Fill(std::string& text, std::string_view mark, std::string_view value) {
+  if (std::size_t at = text.find(mark); at != std::string::npos)
+    text.replace(at, mark.size(), value);
+}
 
 }  // namespace
 
@@ -21,13 +27,14 @@ std::string_view KindName(Verdict::Kind kind) {
   return "judge error";
 }
 
-Verdict MapExit(const TaskRules& task, int code, std::string_view last_line) {
+Verdict MapExit(const TaskRules& task, int code, std::string_view last_line,
+                std::string_view input) {
   for (const ExitMeaning& meaning : task.exits) {
     if (meaning.code != code || (!meaning.last_line.empty() && meaning.last_line != last_line))
       continue;
     std::string reason(meaning.reason);
-    if (std::size_t mark = reason.find(kLastLineMark); mark != std::string::npos)
-      reason.replace(mark, kLastLineMark.size(), last_line.substr(0, kQuotedLength));
+    Fill(reason, kLastLineMark, last_line.substr(0, kQuotedLength));
+    Fill(reason, kInputMark, input);
     return {meaning.kind, reason};
   }
   return {Verdict::Kind::kJudgeError, std::string(task.checker) + " ended with exit code " +

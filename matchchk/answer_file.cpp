@@ -13,6 +13,11 @@ namespace {
 constexpr std::string_view kMissingLineBreak = "ERROR: Missing line break in output!";
 constexpr std::string_view kNoSuchString = "ERROR: String in representation does not exist!";
 
+// The words of a finding about the representation of collection `side`.
+std::string Ordinal(int side) {
+  return side == 1 ? "first" : "second";
+}
+
 class AnswerFileReader {
  public:
   AnswerFileReader(TextIo& io, const AnswerFile& answer) : Io(io), Answer(answer) {}
@@ -25,8 +30,36 @@ class AnswerFileReader {
     Io.WriteLine(message);
     return false;
   }
+  // Fail, with what was found at `at` for the jury and the team.
+  bool Reject(std::string_view message, const platform::Place& at, std::string cause,
+              std::string team, std::string expected = {}) {
+    if (Answer.Finding != nullptr) {
+      platform::Finding& finding = *Answer.Finding;
+      finding.placed = true;
+      finding.place = at;
+      finding.cause = std::move(cause);
+      finding.team = std::move(team);
+      finding.expected = std::move(expected);
+      if (finding.found.empty() && !finding.expected.empty()) {
+        const std::string_view ahead = File.Ahead();
+        finding.found = ahead.empty() ? "the end of the file" : platform::Quoted(ahead);
+      }
+    }
+    return Fail(message);
+  }
+  // The place of the next byte, when a finding is asked for.
+  platform::Place Here() { return Answer.Finding != nullptr ? File.Here() : platform::Place{}; }
+  // The place where the word being read began: it holds no line end.
+  platform::Place WordStart() {
+    platform::Place at = Here();
+    at.offset -= WordLength;
+    at.column -= WordLength;
+    return at;
+  }
   bool FailIo() {
     ReadFailed = true;
+    if (Answer.Finding != nullptr)
+      Answer.Finding->cause = "reading failed";
     return Fail(kIoErrorLine);
   }
   // An end test also gives true when reading failed underneath it; such a
@@ -35,12 +68,15 @@ class AnswerFileReader {
 
   // Everything behind the opening.
   bool ReadContent(const Collection& collection1, const Collection& collection2);
-  bool ReadRepresentationLine(const Collection& collection, Representation& representation);
+  bool ReadRepresentationLine(int side, const Collection& collection,
+                              Representation& representation);
   // Looks the word up in the collection of the line being read.
   bool EndWord(Representation& representation);
-  bool ExpectLineBreak();
-  bool ExpectLineBreakChar(unsigned char expected);
+  // The line break after line `line` of the answer.
+  bool ExpectLineBreak(int line);
+  bool ExpectLineBreakChar(unsigned char expected, int line);
   bool ExpectOnlyBlanks();
+  bool RejectLength(const std::string& text, std::size_t error_position);
 
   TextIo& Io;
   const AnswerFile& Answer;
@@ -48,6 +84,7 @@ class AnswerFileReader {
   StringIndex Index;
   unsigned char Word[kMaxStringLength];
   std::size_t WordLength = 0;
+  int Side = 0;             // the collection of the line being read
   bool ReadFailed = false;  // the failure came from reading, not from the content
 };
 
@@ -55,11 +92,18 @@ AnswerReadOutcome AnswerFileReader::Read(platform::Heap& heap, std::string_view 
                                          const Collection& collection1,
                                          const Collection& collection2) {
   for (Representation* representation : {&Answer.Answer1, &Answer.Answer2}) {
-    if (!TakeBlock(heap, Io, kRepresentationBlock, representation->Entries))
+    if (!TakeBlock(heap, Io, kRepresentationBlock, representation->Entries)) {
+      if (Answer.Finding != nullptr)
+        Answer.Finding->cause = "no memory was left for the representations";
       return AnswerReadOutcome::kNoMemory;
+    }
   }
+  if (Answer.Finding != nullptr)
+    File.CountPlaces();
   Io.OpenForReading(File, file_name);
   if (Io.TakeIoStatus() != 0) {
+    if (Answer.Finding != nullptr)
+      Answer.Finding->cause = "cannot be opened";
     Io.WriteLine(kIoErrorLine);
     return AnswerReadOutcome::kNotOpened;
   }
@@ -75,16 +119,46 @@ bool AnswerFileReader::ReadContent(const Collection& collection1, const Collecti
   IntegerText length = TextToInteger(length_text);
   Answer.ReportedLength = length.Value;
   if (length.ErrorPosition != 0)
-    return Fail("ERROR: Wrong length of shortest string!");
+    return RejectLength(length_text, length.ErrorPosition);
   if (Answer.ReportedLength == 0)
     return ExpectOnlyBlanks();
-  return ExpectLineBreak() && ReadRepresentationLine(collection1, Answer.Answer1) &&
-         ExpectLineBreak() && ReadRepresentationLine(collection2, Answer.Answer2) &&
+  return ExpectLineBreak(1) && ReadRepresentationLine(1, collection1, Answer.Answer1) &&
+         ExpectLineBreak(2) && ReadRepresentationLine(2, collection2, Answer.Answer2) &&
          ExpectOnlyBlanks();
 }
 
-bool AnswerFileReader::ReadRepresentationLine(const Collection& collection,
+bool AnswerFileReader::RejectLength(const std::string& text, std::size_t error_position) {
+  constexpr std::string_view kWrongLength = "ERROR: Wrong length of shortest string!";
+  if (Answer.Finding == nullptr)
+    return Fail(kWrongLength);
+  // The text is the file's first bytes: its place is known from it.
+  const std::size_t stop = error_position - 1;
+  platform::Place at;
+  at.offset = stop;
+  at.line = 1;
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < stop; ++i) {
+    if (text[i] == '\n') {
+      ++at.line;
+      line_start = i + 1;
+    }
+  }
+  at.column = stop - line_start + 1;
+  if (stop < text.size())
+    Answer.Finding->found = platform::Quoted(text.substr(stop));
+  return Reject(kWrongLength, at,
+                text.empty()
+                    ? "the length line is empty"
+                    : "the length line holds no integer alone: the integer stops at column " +
+                          std::to_string(at.column),
+                "the first line is not an integer alone", "digits up to the line break");
+}
+
+bool AnswerFileReader::ReadRepresentationLine(int side, const Collection& collection,
                                               Representation& representation) {
+  Side = side;
+  if (Answer.LineStarts != nullptr)
+    Answer.LineStarts[side - 1] = Here();
   representation.Count = 0;
   Index.Build(collection);
   WordLength = 0;
@@ -95,6 +169,8 @@ bool AnswerFileReader::ReadRepresentationLine(const Collection& collection,
         return FailIo();
       return EndWord(representation);
     }
+    const platform::Place at = Here();
+    const std::string_view ahead = File.Ahead();
     unsigned char c = Io.ReadChar(File);
     if (Io.TakeIoStatus() != 0)
       return FailIo();
@@ -104,48 +180,80 @@ bool AnswerFileReader::ReadRepresentationLine(const Collection& collection,
       WordLength = 0;
     } else if (CapitalLetter::Has(c)) {
       // Only a 51st letter is left unread by ReadLetters.
-      return Fail(kNoSuchString);
+      platform::Place start = at;
+      start.offset -= kMaxStringLength;
+      start.column -= kMaxStringLength;
+      return Reject(kNoSuchString, start,
+                    "word " + std::to_string(representation.Count + 1) + " of the " +
+                        Ordinal(Side) + " representation is longer than 50 letters",
+                    "a word longer than any string");
     } else {
-      return Fail("ERROR: Wrong character in output!");
+      if (Answer.Finding != nullptr)
+        Answer.Finding->found = platform::Quoted(ahead);
+      return Reject(
+          "ERROR: Wrong character in output!", at,
+          "the " + Ordinal(Side) + " representation holds a byte that is no capital letter",
+          "a byte that is no capital letter, '+' or line break",
+          "a capital letter, '+' or a line break");
     }
   }
 }
 
 bool AnswerFileReader::EndWord(Representation& representation) {
+  const std::string word_number = std::to_string(representation.Count + 1);
   if (WordLength == 0)
-    return Fail("ERROR: Zero-length string in representation!");
+    return Reject("ERROR: Zero-length string in representation!", Here(),
+                  "word " + word_number + " of the " + Ordinal(Side) + " representation is empty",
+                  "an empty word", "a capital letter");
   std::int16_t k = Index.Find(Word, WordLength);
-  if (k == -1)
-    return Fail(kNoSuchString);
+  if (k == -1) {
+    const std::string_view word(reinterpret_cast<const char*>(Word), WordLength);
+    return Reject(kNoSuchString, WordStart(),
+                  "word " + word_number + " of the " + Ordinal(Side) + " representation, " +
+                      platform::Quoted(word) + ", is no string of the " + Ordinal(Side) +
+                      " collection",
+                  "a word that is not a string of the " + Ordinal(Side) + " collection");
+  }
   if (representation.Count == kMaxEntries)
-    return Fail("ERROR: Too many strings in representation!");
+    return Reject("ERROR: Too many strings in representation!", WordStart(),
+                  "the " + Ordinal(Side) + " representation has more than " +
+                      std::to_string(kMaxEntries) + " words",
+                  "more words than a representation may have");
   ++representation.Count;
   representation.Entries[representation.Count - 1] = k;
   return true;
 }
 
-bool AnswerFileReader::ExpectLineBreak() {
-  return ExpectLineBreakChar(platform::kCr) && ExpectLineBreakChar(platform::kLf);
+bool AnswerFileReader::ExpectLineBreak(int line) {
+  return ExpectLineBreakChar(platform::kCr, line) && ExpectLineBreakChar(platform::kLf, line);
 }
 
-bool AnswerFileReader::ExpectLineBreakChar(unsigned char expected) {
+bool AnswerFileReader::ExpectLineBreakChar(unsigned char expected, int line) {
+  const std::string cause = line == 1 ? "no line break follows the length"
+                                      : "no line break follows the first representation";
+  const std::string team =
+      line == 1 ? "no line break after the length" : "no line break after the first representation";
   if (Io.AtFileEnd(File)) {
     if (ReadFailedAtEnd())
       return FailIo();
-    return Fail(kMissingLineBreak);
+    return Reject(kMissingLineBreak, Here(), cause, team, "a line break");
   }
+  const platform::Place at = Here();
   unsigned char c = Io.ReadChar(File);
   if (Io.TakeIoStatus() != 0)
     return FailIo();
   if (c != expected)
-    return Fail(kMissingLineBreak);
+    return Reject(kMissingLineBreak, at, cause, team, "a line break");
   return true;
 }
 
 bool AnswerFileReader::ExpectOnlyBlanks() {
   Io.SkipWhiteSpace(File);
   if (!Io.AtFileEnd(File))
-    return Fail("ERROR: Trash in the end of file!");
+    return Reject("ERROR: Trash in the end of file!", Here(),
+                  Answer.ReportedLength == 0 ? "more than blanks follows the length 0"
+                                             : "more than blanks follows the second representation",
+                  "more than blanks after the answer", "blanks up to the end");
   if (ReadFailedAtEnd())
     return FailIo();
   return true;

@@ -6,6 +6,7 @@
 
 #include "matchchk/answer_file.h"
 #include "matchchk/types.h"
+#include "platform/finding.h"
 #include "platform/platform.h"
 
 namespace matchchk {
@@ -21,7 +22,16 @@ struct CheckerState {
   Representation Tester1;
   Representation Tester2;
   std::int32_t TesterLength = 0;
+  // When not null, the run tells here what it rejected and where, counting
+  // lines and columns as it reads; the report stays as it is.
+  platform::Finding* Finding = nullptr;
+  // With a finding, where the two representation lines of the answer begin.
+  platform::Place RepresentationStarts[2];
 };
+
+// The names under which the check asks for its two files.
+inline constexpr std::string_view kInputName = "match.in";
+inline constexpr std::string_view kAnswerName = "MATCH.OUT";
 
 // The last line of an accepted answer's report, and of a report that proves
 // the checker's own solver wrong.

@@ -29,11 +29,17 @@ struct TaskInputFault {
   std::int32_t Count = 0;
   std::size_t Column = 0;  // from 1
   unsigned char Byte = 0;
+  // Where: the collection (1 or 2) and its string (from 1; 0 for the
+  // count); the place of the count or of the wrong byte, as the file is.
+  int Side = 0;
+  int Number = 0;
+  platform::Place At;
 };
 
 // Reads the task's input: two counts of 0 to 100, each followed by that many
 // lines of capital letters. At the first fault prints its one line, fills
-// `fault` when it is given, and gives false. On success the file is closed.
+// `fault` when it is given (counting lines and places as it reads), and
+// gives false. On success the file is closed.
 bool ReadTaskInput(TextIo& io, platform::Heap& heap, std::string_view file_name,
                    Collection& collection1, Collection& collection2,
                    TaskInputFault* fault = nullptr);

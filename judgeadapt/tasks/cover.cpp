@@ -11,19 +11,20 @@ constexpr ExitMeaning kCoverExits[] = {
     {coverchk::kBadInput,
      {},
      Verdict::Kind::kJudgeError,
-     "coverchk found the input file missing or malformed (exit code 101)"},
+     "coverchk found {input} missing or malformed (exit code 101)"},
     {coverchk::kNoAnswerFile,
      {},
      Verdict::Kind::kJudgeError,
      "coverchk could not open the contestant's output file (exit code 103)"},
 };
 
-int RunCover(platform::Files& files, platform::Output& report) {
-  return coverchk::RunCoverCheck(files, report);
+int RunCover(platform::Files& files, platform::Output& report, platform::Finding& finding) {
+  return coverchk::RunCoverCheck(files, report, &finding);
 }
 
 }  // namespace
 
-const TaskRules kCoverTask = {"coverchk", "cover", "lazy.in", "lazy.out", RunCover, kCoverExits};
+const TaskRules kCoverTask = {"coverchk", "cover",    coverchk::kInputName, coverchk::kAnswerName,
+                              RunCover,   kCoverExits};
 
 }  // namespace judgeadapt

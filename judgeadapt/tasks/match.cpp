@@ -23,11 +23,11 @@ constexpr ExitMeaning kMatchExits[] = {
     {matchchk::kJudgeSideFault, matchchk::kInternalErrorLine, Verdict::Kind::kJudgeError,
      "matchchk's own solver failed (\"{last}\", exit code 101)"},
     {matchchk::kJudgeSideFault, matchchk::kOutOfMemoryLine, Verdict::Kind::kJudgeError,
-     "matchchk ran short of memory reading \"match.in\" or solving (\"{last}\", exit code 101)"},
+     "matchchk ran short of memory reading {input} or solving (\"{last}\", exit code 101)"},
     {matchchk::kJudgeSideFault,
      {},
      Verdict::Kind::kJudgeError,
-     "matchchk found \"match.in\" missing or malformed (\"{last}\", exit code 101)"},
+     "matchchk found {input} missing or malformed (\"{last}\", exit code 101)"},
     {matchchk::kAnswerUnreadable,
      {},
      Verdict::Kind::kJudgeError,
@@ -35,9 +35,10 @@ constexpr ExitMeaning kMatchExits[] = {
      "103)"},
 };
 
-int RunMatch(platform::Files& files, platform::Output& report) {
+int RunMatch(platform::Files& files, platform::Output& report, platform::Finding& finding) {
   platform::Heap heap;
   matchchk::CheckerState state;
+  state.Finding = &finding;
   return matchchk::RunMatchCheck({files, report, heap}, state);
 }
 

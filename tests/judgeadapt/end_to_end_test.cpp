@@ -25,25 +25,106 @@ struct CheckerCase {
   std::string input;
   std::string output;
   Verdict verdict;
+  // The jury line, "{input}" and "{output}" standing for the files as the
+  // judge named them; empty for an acceptance, which has none.
+  std::string jury;
   std::string report;  // as the judge gets it: LF line ends
+  std::string team;    // the team line asked for by --team-message, if any
 };
 
+const std::string kCoverAnswerPlace = "wrong answer: {output}, line ";
+
 const CheckerCase kCheckerCases[] = {
-    {"cover_accepted", false, kCoverInput, "2\n1 2\n", Verdict::kAccepted, "Correct!\n"},
-    {"cover_wrong", false, kCoverInput, "1\n1\n", Verdict::kWrong, "Requirement not fullfilled!\n"},
+    {"cover_accepted", false, kCoverInput, "2\n1 2\n", Verdict::kAccepted, "", "Correct!\n", ""},
+    {"cover_requirement_missed", false, kCoverInput, "1\n1\n", Verdict::kWrong,
+     kCoverAnswerPlace + "1, column 1 (byte 0): requirement 2 of 3 is met by none of the 1 courses "
+                         "named; courses meeting it: 2",
+     "Requirement not fullfilled!\n",
+     "line 1, column 1 of your output: the courses named leave a requirement unmet"},
+    {"cover_requirement_no_course_meets", false, "1 2\n1 0\n", "1 1", Verdict::kWrong,
+     kCoverAnswerPlace + "1, column 1 (byte 0): requirement 2 of 2 is met by none of the 1 courses "
+                         "named; no course of the table meets it",
+     "Requirement not fullfilled!\n",
+     "line 1, column 1 of your output: the courses named leave a requirement unmet"},
+    {"cover_course_outside", false, kCoverInput, "2\n1\n\n  3\n", Verdict::kWrong,
+     kCoverAnswerPlace + "4, column 3 (byte 7): course number 2 of the 2 named (number 3 of the "
+                         "file) reads as 3, outside 1..2",
+     "Incorrect course number!\n",
+     "line 4, column 3 of your output: a course number that is not one of the task's courses"},
+    {"cover_too_many", false, kCoverInput, " 5\n1 2 1 2 1\n", Verdict::kWrong,
+     kCoverAnswerPlace + "1, column 2 (byte 1): N, the number of courses named, reads as 5, more "
+                         "than the 2 courses of the task (N > C)",
+     "Incorrect solution (N > C)\n",
+     "line 1, column 2 of your output: more courses named than the task has"},
+    // The old 16-bit integers: 70000 reads as 4464.
+    {"cover_too_many_after_the_wrap", false, kCoverInput, "70000\n1\n", Verdict::kWrong,
+     kCoverAnswerPlace + "1, column 1 (byte 0): N, the number of courses named, reads as 4464, "
+                         "more than the 2 courses of the task (N > C)",
+     "Incorrect solution (N > C)\n",
+     "line 1, column 1 of your output: more courses named than the task has"},
+    {"cover_no_count", false, kCoverInput, "", Verdict::kWrong,
+     kCoverAnswerPlace + "1, column 1 (byte 0): N, the number of courses named, is not there; "
+                         "expected an integer, found the end of the file",
+     "Integer number expected!\n", "line 1, column 1 of your output: an integer was expected"},
+    {"cover_no_course_number", false, kCoverInput, "2\r\n1 two\r\n", Verdict::kWrong,
+     kCoverAnswerPlace + "2, column 3 (byte 5): course number 2 of the 2 named is not there; "
+                         "expected an integer, found \"two\\r\\n\"",
+     "Integer number expected!\n", "line 2, column 3 of your output: an integer was expected"},
+    // A Ctrl-Z ends the text where it stands.
+    {"cover_ctrl_z", false, kCoverInput, "2\n1\x1a 2\n", Verdict::kWrong,
+     kCoverAnswerPlace + "2, column 2 (byte 3): course number 2 of the 2 named is not there; "
+                         "expected an integer, found \"\\x1A 2\\n\"",
+     "Integer number expected!\n", "line 2, column 2 of your output: an integer was expected"},
+    {"cover_long_bytes_cut", false, kCoverInput, "1 " + std::string(40, 'x'), Verdict::kWrong,
+     kCoverAnswerPlace +
+         "1, column 3 (byte 2): course number 1 of the 1 named is not there; "
+         "expected an integer, found \"" +
+         std::string(30, 'x') + "\"...",
+     "Integer number expected!\n", "line 1, column 3 of your output: an integer was expected"},
     {"cover_bad_input", false, "2 3\n1 0\n", "1\n1\n", Verdict::kJudgeError,
-     "Incorrect input file!\n"},
-    {"match_accepted", true, kMatchInput, "2\nA+A\nAA\n", Verdict::kAccepted,
+     "judge error: {input}, line 3, column 1 (byte 8): row 1, column 3 of the table (course 1, "
+     "requirement 3) is not there; expected an integer, found the end of the file",
+     "Incorrect input file!\n", ""},
+    {"cover_no_course_count", false, "x 3\n", "1\n1\n", Verdict::kJudgeError,
+     "judge error: {input}, line 1, column 1 (byte 0): C, the number of courses, is not there; "
+     "expected an integer, found \"x 3\\n\"",
+     "Incorrect input file!\n", ""},
+    {"cover_too_many_courses", false, "\n201 1\n", "1\n1\n", Verdict::kJudgeError,
+     "judge error: {input}, line 2, column 1 (byte 1): C, the number of courses, reads as 201, "
+     "more than 200",
+     "Incorrect input file!\n", ""},
+    {"cover_too_many_requirements", false, "1 101\n", "1\n1\n", Verdict::kJudgeError,
+     "judge error: {input}, line 1, column 3 (byte 2): R, the number of requirements, reads as "
+     "101, more than 100",
+     "Incorrect input file!\n", ""},
+    {"match_accepted", true, kMatchInput, "2\nA+A\nAA\n", Verdict::kAccepted, "",
      kSeparator + "Reading input file...\nReading output file...\nThe length of solution: 2\n"
                   "Verifying the solution...\nSolving the task...\nTester's solution's length: 2\n"
-                  "RESULT: Solution ACCPETED!\n"},
+                  "RESULT: Solution ACCPETED!\n",
+     ""},
     {"match_wrong", true, kMatchInput, "3\nA+AB\nAA+B\n", Verdict::kWrong,
+     "wrong answer: {output}, line 1, column 1 (byte 0): reported 3, the optimum is 2",
      kSeparator + "Reading input file...\nReading output file...\nThe length of solution: 3\n"
                   "Verifying the solution...\nSolving the task...\nTester's solution's length: 2\n"
-                  "RESULT: Solution NOT accepted!\n"},
+                  "RESULT: Solution NOT accepted!\n",
+     "line 1, column 1 of your output: a common string, but not a shortest one"},
     {"match_bad_input", true, "101\n", "0\n", Verdict::kJudgeError,
-     kSeparator + "Reading input file...\nERROR: The size of collection is wrong!\n"},
+     "judge error: {input}, line 1, column 1 (byte 0): the size of the first collection is 101, "
+     "not from 0 to 100",
+     kSeparator + "Reading input file...\nERROR: The size of collection is wrong!\n", ""},
 };
+
+// `text` with the files' marks replaced by the files as the judge named
+// them in the first run of a test.
+std::string Placed(std::string text, const ProtocolCase& protocol, const fs::path& root) {
+  auto fill = [&text](const std::string& mark, const std::string& value) {
+    if (std::size_t at = text.find(mark); at != std::string::npos)
+      text.replace(at, mark.size(), value);
+  };
+  fill("{input}", (root / "input.0").string());
+  fill("{output}", protocol.output_on_stdin ? "standard input" : (root / "output.0").string());
+  return text;
+}
 
 class JudgeadaptEndToEnd
     : public JudgeadaptTest,
@@ -53,34 +134,37 @@ TEST_P(JudgeadaptEndToEnd, GivesTheCheckersVerdictTheProtocolsWay) {
   const auto& [protocol, c] = GetParam();
   AdapterResult result = RunUnder(protocol, c.match ? "matchchk" : "coverchk", c.input, c.output);
   EXPECT_EQ(result.exit_code, protocol.CodeOf(c.verdict)) << result.err;
+  // The jury line first, then the report.
+  const std::string jury = c.jury.empty() ? "" : Placed(c.jury, protocol, root()) + "\n";
+  ASSERT_LE(jury.size(), 201u);
+  if (protocol.message == Channel::kFeedbackDir) {
+    EXPECT_EQ(result.team_file, "<missing " + feedback() + "/teammessage.txt>");
+  }
 
   if (protocol.score_on_stdout && c.verdict != Verdict::kJudgeError) {
     bool accepted = c.verdict == Verdict::kAccepted;
     EXPECT_EQ(result.out, accepted ? "1.0\n" : "0.0\n");
     std::string admin_lines;
-    for (std::size_t at = 0; at < c.report.size();) {
-      std::size_t end = c.report.find('\n', at);
-      admin_lines += "ADMIN_MESSAGE: " + c.report.substr(at, end + 1 - at);
+    const std::string message = jury + c.report;
+    for (std::size_t at = 0; at < message.size();) {
+      std::size_t end = message.find('\n', at);
+      admin_lines += "ADMIN_MESSAGE: " + message.substr(at, end + 1 - at);
       at = end + 1;
     }
     EXPECT_EQ(result.err, (accepted ? "translate:success\n" : "translate:wrong\n") + admin_lines);
     return;
   }
   EXPECT_EQ(result.out, "");
-  // The message: the report, and after a judge error one reason line,
-  // which kattis keeps apart in judgeerror.txt.
-  std::string rest;
+  // The message: the jury line, the report, and after a judge error one
+  // reason line, which kattis also keeps apart in judgeerror.txt.
+  ASSERT_EQ(result.message.substr(0, jury.size() + c.report.size()), jury + c.report);
+  std::string rest = result.message.substr(jury.size() + c.report.size());
   if (protocol.message == Channel::kFeedbackDir) {
-    EXPECT_EQ(result.message, c.report);
     EXPECT_EQ(result.err, "");
-    rest = result.judge_error_file;
-    if (c.verdict != Verdict::kJudgeError) {
-      EXPECT_TRUE(rest.starts_with("<missing ")) << rest;
-      rest.clear();
-    }
-  } else {
-    ASSERT_EQ(result.message.substr(0, c.report.size()), c.report);
-    rest = result.message.substr(c.report.size());
+    if (c.verdict == Verdict::kJudgeError)
+      EXPECT_EQ(result.judge_error_file, rest);
+    else
+      EXPECT_TRUE(result.judge_error_file.starts_with("<missing ")) << result.judge_error_file;
   }
   if (c.verdict == Verdict::kJudgeError) {
     EXPECT_TRUE(rest.starts_with("judgeadapt: ")) << rest;
@@ -95,10 +179,33 @@ INSTANTIATE_TEST_SUITE_P(ProtocolsAndCheckers, JudgeadaptEndToEnd,
                                             ::testing::ValuesIn(kCheckerCases)),
                          testing_support::CaseName());
 
+// The team line, when asked for, where the protocol's judge shows teams a
+// line: kattis's teammessage.txt, CMS's first line; the rest are unchanged.
+TEST_P(JudgeadaptEndToEnd, GivesTheTeamLineWhereTheTeamReadsIt) {
+  const auto& [protocol, c] = GetParam();
+  AdapterResult plain = RunUnder(protocol, c.match ? "matchchk" : "coverchk", c.input, c.output);
+  AdapterResult asked =
+      RunUnder(protocol, c.match ? "matchchk" : "coverchk", c.input, c.output, {"--team-message"});
+  const std::string team = c.team.empty() ? "" : c.team + "\n";
+  EXPECT_EQ(asked.exit_code, plain.exit_code);
+  EXPECT_EQ(asked.out, plain.out);
+  if (protocol.message == Channel::kFeedbackDir) {
+    EXPECT_EQ(asked.team_file,
+              team.empty() ? "<missing " + feedback() + "/teammessage.txt>" : team);
+    EXPECT_EQ(Untagged(asked.message), Untagged(plain.message));
+  } else if (protocol.score_on_stdout && !team.empty()) {
+    ASSERT_TRUE(plain.err.starts_with("translate:wrong\n")) << plain.err;
+    EXPECT_EQ(Untagged(asked.err), Untagged(team + plain.err.substr(plain.err.find('\n') + 1)));
+  } else {
+    EXPECT_EQ(Untagged(asked.err), Untagged(plain.err));
+  }
+}
+
 TEST_F(JudgeadaptTest, NamesTheCauseOfAJudgeError) {
   AdapterResult result = RunUnder(Protocol("testlib"), "coverchk", "2 3\n1 0\n", "1\n1\n");
   EXPECT_EQ(result.exit_code, 3);
-  EXPECT_NE(result.err.find("judgeadapt: coverchk found the input file missing or malformed"),
+  EXPECT_NE(result.err.find("judgeadapt: coverchk found " + (root() / "input.0").string() +
+                            " missing or malformed"),
             std::string::npos)
       << result.err;
 }
@@ -161,7 +268,12 @@ TEST_F(JudgeadaptTest, FilesReadAsIfTheRuleWereApplied) {
                  reference::DosByBytes(f.output), {"--line-ends", "keep"});
     const std::string shown = ::testing::PrintToString(f.input + "|" + f.output);
     EXPECT_EQ(as_given.exit_code, converted.exit_code) << shown;
-    EXPECT_EQ(as_given.message, converted.message) << shown;
+    // The jury line places the fault in the file as the judge gave it,
+    // whose bytes differ: the report after it does not.
+    auto after_jury_line = [](const std::string& message) {
+      return Untagged(message.substr(message.find('\n') + 1));
+    };
+    EXPECT_EQ(after_jury_line(as_given.message), after_jury_line(converted.message)) << shown;
   }
 }
 

@@ -83,9 +83,9 @@ TEST_F(JudgeadaptTest, MissingFilesAreJudgeErrorsThatNameThem) {
 TEST_F(JudgeadaptTest, AFailedReadOfAJudgesFileIsAJudgeError) {
   AdapterResult result = Run({"kattis", "matchchk", "/proc/self/mem", "answer", feedback()}, "0\n");
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(Read(feedback() + "/judgemessage.txt"), "");
-  EXPECT_EQ(Read(feedback() + "/judgeerror.txt"),
-            "judgeadapt: cannot read /proc/self/mem: Input/output error\n");
+  const std::string reason = "judgeadapt: cannot read /proc/self/mem: Input/output error\n";
+  EXPECT_EQ(Read(feedback() + "/judgemessage.txt"), reason);
+  EXPECT_EQ(Read(feedback() + "/judgeerror.txt"), reason);
 }
 
 TEST_F(JudgeadaptTest, WritesNothingButTheMessagePlaces) {

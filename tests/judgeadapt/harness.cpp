@@ -1,6 +1,7 @@
 #include "tests/judgeadapt/harness.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "tests/support/run_process.h"
@@ -19,6 +20,11 @@ const ProtocolCase& Protocol(const char* name) {
   }
   ADD_FAILURE() << "no protocol " << name;
   return kProtocols[0];
+}
+
+std::string Untagged(const std::string& text) {
+  static const std::regex kTag("(input|output|correct)\\.[0-9]+");
+  return std::regex_replace(text, kTag, "$1.#");
 }
 
 JudgeadaptTest::JudgeadaptTest() : scratch_("judgeadapt-test"), root_(scratch_.path()) {
@@ -72,6 +78,7 @@ std::vector<std::string> JudgeadaptTest::JudgeArguments(const ProtocolCase& prot
   std::error_code ignored;
   fs::remove(feedback() + "/judgemessage.txt", ignored);
   fs::remove(feedback() + "/judgeerror.txt", ignored);
+  fs::remove(feedback() + "/teammessage.txt", ignored);
   fs::remove(report_file(), ignored);
   if (protocol.output_on_stdin) {
     stdin_bytes = output;
@@ -95,6 +102,7 @@ void JudgeadaptTest::ReadMessage(const ProtocolCase& protocol, AdapterResult& re
     case Channel::kFeedbackDir:
       result.message = Read(feedback() + "/judgemessage.txt");
       result.judge_error_file = Read(feedback() + "/judgeerror.txt");
+      result.team_file = Read(feedback() + "/teammessage.txt");
       break;
     case Channel::kReportFile:
       result.message = Read(report_file());

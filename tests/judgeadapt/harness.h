@@ -21,6 +21,7 @@ struct AdapterResult {
   std::string err;
   std::string message;           // the judge's message channel, when RunUnder ran it
   std::string judge_error_file;  // judgeerror.txt, when the protocol has one
+  std::string team_file;         // teammessage.txt, when the protocol has one
 };
 
 enum class Verdict { kAccepted, kWrong, kJudgeError };
@@ -101,6 +102,10 @@ class JudgeadaptTest : public ::testing::Test {
 };
 
 const ProtocolCase& Protocol(const char* name);
+
+// `text` with the tags that tell the files of a test's runs apart
+// ("input.3") made one ("input.#"), so that two runs' messages compare.
+std::string Untagged(const std::string& text);
 
 using testing_support::Dos;
 

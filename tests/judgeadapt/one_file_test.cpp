@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <tuple>
 
@@ -76,11 +77,18 @@ TEST_P(OneFileChecker, DoesWhatJudgeadaptDoes) {
   const auto& [protocol, c] = GetParam();
   AdapterResult adapter = RunUnder(protocol, std::string(c.task) + "chk", c.input, c.output);
   AdapterResult one_file = RunOneFile(protocol, c);
+  // The same lines, but that the one-file checker tells a judge error's
+  // reason by its own name.
+  auto as_one_file = [&](const std::string& text) {
+    return std::regex_replace(Untagged(text), std::regex("(^|\n)judgeadapt: "),
+                              "$1" + std::string(c.task) + "chk_" + protocol.name + ": ");
+  };
   EXPECT_EQ(one_file.exit_code, adapter.exit_code);
   EXPECT_EQ(one_file.out, adapter.out);
-  EXPECT_EQ(one_file.err, adapter.err);
-  EXPECT_EQ(one_file.message, adapter.message);
-  EXPECT_EQ(one_file.judge_error_file, adapter.judge_error_file);
+  EXPECT_EQ(Untagged(one_file.err), as_one_file(adapter.err));
+  EXPECT_EQ(Untagged(one_file.message), as_one_file(adapter.message));
+  EXPECT_EQ(Untagged(one_file.judge_error_file), as_one_file(adapter.judge_error_file));
+  EXPECT_EQ(Untagged(one_file.team_file), as_one_file(adapter.team_file));
 }
 
 INSTANTIATE_TEST_SUITE_P(ProtocolsAndAnswers, OneFileChecker,

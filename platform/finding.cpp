@@ -1,0 +1,69 @@
+#include "platform/finding.h"
+
+#include <algorithm>
+
+#include "platform/text_bytes.h"
+
+namespace platform {
+
+std::string Shown(std::string_view bytes, std::size_t limit) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size() && i < limit; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte == kCr) {
+      text += "\\r";
+    } else if (byte == kLf) {
+      text += "\\n";
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      text += static_cast<char>(byte);
+    } else {
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 15];
+    }
+  }
+  if (bytes.size() > limit)
+    text += "...";
+  return text;
+}
+
+std::string Quoted(std::string_view bytes, std::size_t limit) {
+  std::string text = "\"" + Shown(bytes.substr(0, std::min(bytes.size(), limit))) + "\"";
+  if (bytes.size() > limit)
+    text += "...";
+  return text;
+}
+
+void PlaceCounter::CountTo(const unsigned char* bytes, std::size_t position) {
+  if (position <= counted_)
+    return;
+  const unsigned char* from = bytes + counted_;
+  const unsigned char* to = bytes + position;
+  lfs_ += static_cast<std::uint64_t>(std::count(from, to, kLf));
+  const auto last =
+      std::find(std::make_reverse_iterator(to), std::make_reverse_iterator(from), kLf);
+  if (last.base() != from)
+    line_start_ = before_ + static_cast<std::uint64_t>(last.base() - bytes);
+  counted_ = position;
+}
+
+void PlaceCounter::Leave(const unsigned char* bytes, std::size_t size) {
+  if (counts_)
+    CountTo(bytes, size);
+  before_ += size;
+  counted_ = 0;
+}
+
+Place PlaceCounter::At(const unsigned char* bytes, std::size_t position) {
+  Place place;
+  place.offset = before_ + position;
+  if (counts_) {
+    CountTo(bytes, position);
+    place.line = lfs_ + 1;
+    place.column = place.offset - line_start_ + 1;
+  }
+  return place;
+}
+
+}  // namespace platform
