@@ -58,11 +58,26 @@ std::string JuryLines(const Verdict& verdict, const platform::Finding& finding,
   return lines;
 }
 
+// `number` with its digits in groups of three: no four bytes of it in a
+// row are digits, which a file of numbers could hold.
+std::string Grouped(std::uint64_t number) {
+  const std::string digits = std::to_string(number);
+  std::string grouped;
+  for (std::size_t at = 0; at < digits.size(); ++at) {
+    if (at > 0 && (digits.size() - at) % 3 == 0)
+      grouped += ',';
+    grouped += digits[at];
+  }
+  return grouped;
+}
+
 std::string TeamLine(const platform::Finding& finding) {
   if (finding.team.empty())
     return "";
-  const std::string where =
-      finding.placed ? PlaceText(finding.place) + " of your output" : "your output";
+  // A number never stands between two spaces, as in a file of numbers.
+  std::string where = "your output";
+  if (finding.placed)
+    where += ", line " + Grouped(finding.place.line) + ", column " + Grouped(finding.place.column);
   return OneLine(where + ": " + finding.team, kJuryLineLimit) + "\n";
 }
 

@@ -147,10 +147,7 @@ bool AnswerFileReader::RejectLength(const std::string& text, std::size_t error_p
   if (stop < text.size())
     Answer.Finding->found = platform::Quoted(text.substr(stop));
   return Reject(kWrongLength, at,
-                text.empty()
-                    ? "the length line is empty"
-                    : "the length line holds no integer alone: the integer stops at column " +
-                          std::to_string(at.column),
+                text.empty() ? "the length line is empty" : "the length line is no integer alone",
                 "the first line is not an integer alone", "digits up to the line break");
 }
 
@@ -190,11 +187,10 @@ bool AnswerFileReader::ReadRepresentationLine(int side, const Collection& collec
     } else {
       if (Answer.Finding != nullptr)
         Answer.Finding->found = platform::Quoted(ahead);
-      return Reject(
-          "ERROR: Wrong character in output!", at,
-          "the " + Ordinal(Side) + " representation holds a byte that is no capital letter",
-          "a byte that is no capital letter, '+' or line break",
-          "a capital letter, '+' or a line break");
+      return Reject("ERROR: Wrong character in output!", at,
+                    "the " + Ordinal(Side) + " representation holds a wrong byte",
+                    "a byte that is no capital letter, '+' or line break",
+                    "A to Z, '+' or a line break");
     }
   }
 }

@@ -47,8 +47,8 @@ void DescribeInputFault(const TaskInputFault& fault, platform::Finding& finding)
       break;
     case Kind::kLetter:
       finding.cause = "string " + std::to_string(fault.Number) + " of " +
-                      CollectionName(fault.Side) + " holds a byte that is no capital letter";
-      finding.expected = "capital letters A to Z up to the line break";
+                      CollectionName(fault.Side) + " holds a wrong byte";
+      finding.expected = "A to Z up to the line break";
       finding.found = platform::Quoted(std::string(1, static_cast<char>(fault.Byte)));
       break;
     case Kind::kMemory:

@@ -32,55 +32,64 @@ struct CheckerCase {
   std::string team;    // the team line asked for by --team-message, if any
 };
 
-const std::string kCoverAnswerPlace = "wrong answer: {output}, line ";
+const std::string kAnswerPlace = "wrong answer: {output}, line ";
+const std::string kMatchReading = kSeparator + "Reading input file...\nReading output file...\n";
+const std::string kNotAccepted = "RESULT: Solution NOT accepted!\n";
+
+std::string Repeat(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i)
+    repeated += text;
+  return repeated;
+}
 
 const CheckerCase kCheckerCases[] = {
     {"cover_accepted", false, kCoverInput, "2\n1 2\n", Verdict::kAccepted, "", "Correct!\n", ""},
     {"cover_requirement_missed", false, kCoverInput, "1\n1\n", Verdict::kWrong,
-     kCoverAnswerPlace + "1, column 1 (byte 0): requirement 2 of 3 is met by none of the 1 courses "
-                         "named; courses meeting it: 2",
+     kAnswerPlace + "1, column 1 (byte 0): requirement 2 of 3 is met by none of the 1 courses "
+                    "named; courses meeting it: 2",
      "Requirement not fullfilled!\n",
-     "line 1, column 1 of your output: the courses named leave a requirement unmet"},
+     "your output, line 1, column 1: the courses named leave a requirement unmet"},
     {"cover_requirement_no_course_meets", false, "1 2\n1 0\n", "1 1", Verdict::kWrong,
-     kCoverAnswerPlace + "1, column 1 (byte 0): requirement 2 of 2 is met by none of the 1 courses "
-                         "named; no course of the table meets it",
+     kAnswerPlace + "1, column 1 (byte 0): requirement 2 of 2 is met by none of the 1 courses "
+                    "named; no course of the table meets it",
      "Requirement not fullfilled!\n",
-     "line 1, column 1 of your output: the courses named leave a requirement unmet"},
+     "your output, line 1, column 1: the courses named leave a requirement unmet"},
     {"cover_course_outside", false, kCoverInput, "2\n1\n\n  3\n", Verdict::kWrong,
-     kCoverAnswerPlace + "4, column 3 (byte 7): course number 2 of the 2 named (number 3 of the "
-                         "file) reads as 3, outside 1..2",
+     kAnswerPlace + "4, column 3 (byte 7): course number 2 of the 2 named (number 3 of the "
+                    "file) reads as 3, outside 1..2",
      "Incorrect course number!\n",
-     "line 4, column 3 of your output: a course number that is not one of the task's courses"},
+     "your output, line 4, column 3: a course number that is not one of the task's courses"},
     {"cover_too_many", false, kCoverInput, " 5\n1 2 1 2 1\n", Verdict::kWrong,
-     kCoverAnswerPlace + "1, column 2 (byte 1): N, the number of courses named, reads as 5, more "
-                         "than the 2 courses of the task (N > C)",
+     kAnswerPlace + "1, column 2 (byte 1): N, the number of courses named, reads as 5, more "
+                    "than the 2 courses of the task (N > C)",
      "Incorrect solution (N > C)\n",
-     "line 1, column 2 of your output: more courses named than the task has"},
+     "your output, line 1, column 2: more courses named than the task has"},
     // The old 16-bit integers: 70000 reads as 4464.
     {"cover_too_many_after_the_wrap", false, kCoverInput, "70000\n1\n", Verdict::kWrong,
-     kCoverAnswerPlace + "1, column 1 (byte 0): N, the number of courses named, reads as 4464, "
-                         "more than the 2 courses of the task (N > C)",
+     kAnswerPlace + "1, column 1 (byte 0): N, the number of courses named, reads as 4464, "
+                    "more than the 2 courses of the task (N > C)",
      "Incorrect solution (N > C)\n",
-     "line 1, column 1 of your output: more courses named than the task has"},
+     "your output, line 1, column 1: more courses named than the task has"},
     {"cover_no_count", false, kCoverInput, "", Verdict::kWrong,
-     kCoverAnswerPlace + "1, column 1 (byte 0): N, the number of courses named, is not there; "
-                         "expected an integer, found the end of the file",
-     "Integer number expected!\n", "line 1, column 1 of your output: an integer was expected"},
+     kAnswerPlace + "1, column 1 (byte 0): N, the number of courses named, is not there; "
+                    "expected an integer, found the end of the file",
+     "Integer number expected!\n", "your output, line 1, column 1: an integer was expected"},
     {"cover_no_course_number", false, kCoverInput, "2\r\n1 two\r\n", Verdict::kWrong,
-     kCoverAnswerPlace + "2, column 3 (byte 5): course number 2 of the 2 named is not there; "
-                         "expected an integer, found \"two\\r\\n\"",
-     "Integer number expected!\n", "line 2, column 3 of your output: an integer was expected"},
+     kAnswerPlace + "2, column 3 (byte 5): course number 2 of the 2 named is not there; "
+                    "expected an integer, found \"two\\r\\n\"",
+     "Integer number expected!\n", "your output, line 2, column 3: an integer was expected"},
     // A Ctrl-Z ends the text where it stands.
     {"cover_ctrl_z", false, kCoverInput, "2\n1\x1a 2\n", Verdict::kWrong,
-     kCoverAnswerPlace + "2, column 2 (byte 3): course number 2 of the 2 named is not there; "
-                         "expected an integer, found \"\\x1A 2\\n\"",
-     "Integer number expected!\n", "line 2, column 2 of your output: an integer was expected"},
+     kAnswerPlace + "2, column 2 (byte 3): course number 2 of the 2 named is not there; "
+                    "expected an integer, found \"\\x1A 2\\n\"",
+     "Integer number expected!\n", "your output, line 2, column 2: an integer was expected"},
     {"cover_long_bytes_cut", false, kCoverInput, "1 " + std::string(40, 'x'), Verdict::kWrong,
-     kCoverAnswerPlace +
+     kAnswerPlace +
          "1, column 3 (byte 2): course number 1 of the 1 named is not there; "
          "expected an integer, found \"" +
          std::string(30, 'x') + "\"...",
-     "Integer number expected!\n", "line 1, column 3 of your output: an integer was expected"},
+     "Integer number expected!\n", "your output, line 1, column 3: an integer was expected"},
     {"cover_bad_input", false, "2 3\n1 0\n", "1\n1\n", Verdict::kJudgeError,
      "judge error: {input}, line 3, column 1 (byte 8): row 1, column 3 of the table (course 1, "
      "requirement 3) is not there; expected an integer, found the end of the file",
@@ -107,7 +116,120 @@ const CheckerCase kCheckerCases[] = {
      kSeparator + "Reading input file...\nReading output file...\nThe length of solution: 3\n"
                   "Verifying the solution...\nSolving the task...\nTester's solution's length: 2\n"
                   "RESULT: Solution NOT accepted!\n",
-     "line 1, column 1 of your output: a common string, but not a shortest one"},
+     "your output, line 1, column 1: a common string, but not a shortest one"},
+    {"match_length_not_alone", true, kMatchInput, "2 \r\nA+A\r\nAA\r\n", Verdict::kWrong,
+     kAnswerPlace + "1, column 2 (byte 1): the length line is no integer alone; expected "
+                    "digits up to the line break, found \" \"",
+     kMatchReading + "ERROR: Wrong length of shortest string!\n" + kNotAccepted,
+     "your output, line 1, column 2: the first line is not an integer alone"},
+    {"match_length_empty", true, kMatchInput, "", Verdict::kWrong,
+     kAnswerPlace + "1, column 1 (byte 0): the length line is empty; expected digits up to "
+                    "the line break, found the end of the file",
+     kMatchReading + "ERROR: Wrong length of shortest string!\n" + kNotAccepted,
+     "your output, line 1, column 1: the first line is not an integer alone"},
+    {"match_length_binary", true, kMatchInput, std::string("\0\xff\r\r\n\x1a", 6), Verdict::kWrong,
+     kAnswerPlace + "1, column 1 (byte 0): the length line is no integer alone; expected "
+                    "digits up to the line break, found \"\\x00\\xFF\"",
+     kMatchReading + "ERROR: Wrong length of shortest string!\n" + kNotAccepted,
+     "your output, line 1, column 1: the first line is not an integer alone"},
+    {"match_no_line_break_after_the_length", true, kMatchInput, "2", Verdict::kWrong,
+     kAnswerPlace + "1, column 2 (byte 1): no line break follows the length; expected a line "
+                    "break, found the end of the file",
+     kMatchReading + "ERROR: Missing line break in output!\n" + kNotAccepted,
+     "your output, line 1, column 2: no line break after the length"},
+    {"match_no_line_break_after_the_first", true, kMatchInput, "2\nA+A", Verdict::kWrong,
+     kAnswerPlace + "2, column 4 (byte 5): no line break follows the first representation; "
+                    "expected a line break, found the end of the file",
+     kMatchReading + "ERROR: Missing line break in output!\n" + kNotAccepted,
+     "your output, line 2, column 4: no line break after the first representation"},
+    {"match_no_such_string_first", true, kMatchInput, "2\nA+C\nAA\n", Verdict::kWrong,
+     kAnswerPlace + "2, column 3 (byte 4): word 2 of the first representation, \"C\", is no "
+                    "string of the first collection",
+     kMatchReading + "ERROR: String in representation does not exist!\n" + kNotAccepted,
+     "your output, line 2, column 3: a word that is not a string of the first collection"},
+    {"match_no_such_string_second", true, kMatchInput, "2\nA+A\nB+A\n", Verdict::kWrong,
+     kAnswerPlace + "3, column 3 (byte 8): word 2 of the second representation, \"A\", is no "
+                    "string of the second collection",
+     kMatchReading + "ERROR: String in representation does not exist!\n" + kNotAccepted,
+     "your output, line 3, column 3: a word that is not a string of the second collection"},
+    {"match_word_of_51_letters", true, kMatchInput, "2\n" + std::string(51, 'A') + "\nAA\n",
+     Verdict::kWrong,
+     kAnswerPlace + "2, column 1 (byte 2): word 1 of the first representation is longer "
+                    "than 50 letters",
+     kMatchReading + "ERROR: String in representation does not exist!\n" + kNotAccepted,
+     "your output, line 2, column 1: a word longer than any string"},
+    {"match_wrong_character", true, kMatchInput, "2\nA+a\nAA\n", Verdict::kWrong,
+     kAnswerPlace + "2, column 3 (byte 4): the first representation holds a wrong byte; "
+                    "expected A to Z, '+' or a line break, found \"a\\nAA\\n\"",
+     kMatchReading + "ERROR: Wrong character in output!\n" + kNotAccepted,
+     "your output, line 2, column 3: a byte that is no capital letter, '+' or line break"},
+    {"match_empty_word", true, kMatchInput, "2\nA++A\nAA\n", Verdict::kWrong,
+     kAnswerPlace + "2, column 4 (byte 5): word 2 of the first representation is empty; "
+                    "expected a capital letter, found \"A\\nAA\\n\"",
+     kMatchReading + "ERROR: Zero-length string in representation!\n" + kNotAccepted,
+     "your output, line 2, column 4: an empty word"},
+    {"match_too_many_words", true, kMatchInput, "2\n" + Repeat("A+", 10200) + "A\nAA\n",
+     Verdict::kWrong,
+     kAnswerPlace + "2, column 20401 (byte 20402): the first representation has more than "
+                    "10200 words",
+     kMatchReading + "ERROR: Too many strings in representation!\n" + kNotAccepted,
+     "your output, line 2, column 20,401: more words than a representation may have"},
+    {"match_trash", true, kMatchInput, "2\nA+A\nAA\n\n  xyz", Verdict::kWrong,
+     kAnswerPlace + "5, column 3 (byte 12): more than blanks follows the second "
+                    "representation; expected blanks up to the end, found \"xyz\"",
+     kMatchReading + "ERROR: Trash in the end of file!\n" + kNotAccepted,
+     "your output, line 5, column 3: more than blanks after the answer"},
+    {"match_trash_after_0", true, kMatchInput, "0\nx", Verdict::kWrong,
+     kAnswerPlace + "2, column 1 (byte 2): more than blanks follows the length 0; expected "
+                    "blanks up to the end, found \"x\"",
+     kMatchReading + "ERROR: Trash in the end of file!\n" + kNotAccepted,
+     "your output, line 2, column 1: more than blanks after the answer"},
+    {"match_length_of_the_representation", true, kMatchInput, "3\nA+A\nAA\n", Verdict::kWrong,
+     kAnswerPlace + "1, column 1 (byte 0): reported 3, the first representation spells 2 "
+                    "letters, the second 2",
+     kMatchReading +
+         "The length of solution: 3\nVerifying the solution...\nERROR: Reported length "
+         "of shortest string found does not match the length of representation!\n" +
+         kNotAccepted,
+     "your output, line 1, column 1: the length is not that of the first representation"},
+    {"match_spelled_apart", true, kMatchInput, "2\nA+A\nB+B\n", Verdict::kWrong,
+     kAnswerPlace + "2, column 1 (byte 2): the representations part at letter 1: 'A' in word "
+                    "1 of the first, 'B' in word 1 of the second\nfirst:  AA\nsecond: BB\n"
+                    "        ^",
+     kMatchReading +
+         "The length of solution: 2\nVerifying the solution...\nERROR: "
+         "Representations do not match!\n" +
+         kNotAccepted,
+     "your output, line 2, column 1: the two representations do not spell the same string"},
+    {"match_spelled_longer", true, kMatchInput, "2\nA+A\nAA+B\n", Verdict::kWrong,
+     kAnswerPlace + "2, column 4 (byte 5): the first representation spells 2 letters, the "
+                    "second 3, alike up to the shorter's end\nfirst:  AA\nsecond: AAB\n"
+                    "          ^",
+     kMatchReading +
+         "The length of solution: 2\nVerifying the solution...\nERROR: "
+         "Representations do not match!\n" +
+         kNotAccepted,
+     "your output, line 2, column 4: the two representations do not spell the same string"},
+    {"match_zero_while_one_exists", true, kMatchInput, "0\n", Verdict::kWrong,
+     kAnswerPlace + "1, column 1 (byte 0): reported 0, no common string, but one of length 2 "
+                    "exists",
+     kMatchReading +
+         "The length of solution: 0\nSolving the task...\nTester's solution's length: "
+         "2\n" +
+         kNotAccepted,
+     "your output, line 1, column 1: no common string reported, but there is one"},
+    {"match_count_no_integer", true, "x\n", "0\n", Verdict::kJudgeError,
+     "judge error: {input}, line 1, column 1 (byte 0): the size of the first collection is no "
+     "integer; expected an integer from 0 to 100, found \"x\"",
+     kSeparator + "Reading input file...\nERROR: I/O error occured!\n", ""},
+    {"match_no_capital_letter", true, "1\nAb\n1\nA\n", "0\n", Verdict::kJudgeError,
+     "judge error: {input}, line 2, column 2 (byte 3): string 1 of the first collection holds a "
+     "wrong byte; expected A to Z up to the line break, found \"b\"",
+     kSeparator + "Reading input file...\nERROR: Wrong character in input!\n", ""},
+    {"match_second_count", true, "1\nA\n-1\n", "0\n", Verdict::kJudgeError,
+     "judge error: {input}, line 3, column 1 (byte 4): the size of the second collection is -1, "
+     "not from 0 to 100",
+     kSeparator + "Reading input file...\nERROR: The size of collection is wrong!\n", ""},
     {"match_bad_input", true, "101\n", "0\n", Verdict::kJudgeError,
      "judge error: {input}, line 1, column 1 (byte 0): the size of the first collection is 101, "
      "not from 0 to 100",
@@ -136,7 +258,7 @@ TEST_P(JudgeadaptEndToEnd, GivesTheCheckersVerdictTheProtocolsWay) {
   EXPECT_EQ(result.exit_code, protocol.CodeOf(c.verdict)) << result.err;
   // The jury line first, then the report.
   const std::string jury = c.jury.empty() ? "" : Placed(c.jury, protocol, root()) + "\n";
-  ASSERT_LE(jury.size(), 201u);
+  ASSERT_TRUE(jury.empty() || jury.find('\n') <= 200) << jury;
   if (protocol.message == Channel::kFeedbackDir) {
     EXPECT_EQ(result.team_file, "<missing " + feedback() + "/teammessage.txt>");
   }
