@@ -21,6 +21,7 @@
 #include <string>
 
 #include "fuzz/fuzz_input.h"
+#include "judgeadapt/jury.h"
 #include "judgeadapt/protocol.h"
 #include "judgeadapt/report.h"
 #include "judgeadapt/run.h"
@@ -139,5 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(delivered.verdict.kind == verdict.kind, "the verdicts differ");
   Require(delivered.verdict.reason == verdict.reason, "the reasons differ");
   Require(delivered.report == report.text(), "the reports differ");
+  // The jury's lines open every message but an acceptance's.
+  Require(delivered.verdict.jury.empty() == (verdict.kind == judgeadapt::Verdict::Kind::kAccepted),
+          "jury lines where the answer is accepted, or none where not");
+  Require(delivered.verdict.jury.empty() ||
+              delivered.verdict.jury.find('\n') <= judgeadapt::kJuryLineLimit,
+          "a jury line too long");
   return 0;
 }

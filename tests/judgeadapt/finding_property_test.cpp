@@ -20,6 +20,7 @@
 #include "judgeadapt/tasks/match.h"
 #include "matchchk/driver.h"
 #include "tests/reference/memory_platform.h"
+#include "tests/reference/place.h"
 
 namespace judgeadapt_test {
 namespace {
@@ -128,19 +129,6 @@ Run Check(const Files& f, platform::LineEnds rule, bool finding) {
   return run;
 }
 
-// The place of byte `offset` of `bytes`, counted as a finding counts it.
-platform::Place PlaceOf(const std::string& bytes, std::uint64_t offset) {
-  platform::Place place{1, 1, offset};
-  for (std::uint64_t at = 0; at < offset; ++at) {
-    ++place.column;
-    if (bytes[at] == '\n') {
-      ++place.line;
-      place.column = 1;
-    }
-  }
-  return place;
-}
-
 bool Printable(const std::string& line) {
   for (char c : line) {
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
@@ -184,7 +172,7 @@ void HoldsTheProperties(const std::vector<Files>& cases) {
         const std::string& bytes = found.finding.file == task.input ? f.input : f.output;
         ASSERT_TRUE(found.finding.file == task.input || found.finding.file == task.output);
         ASSERT_LE(found.finding.place.offset, bytes.size());
-        const platform::Place place = PlaceOf(bytes, found.finding.place.offset);
+        const platform::Place place = reference::PlaceIn(bytes, found.finding.place.offset);
         EXPECT_EQ(found.finding.place.line, place.line) << jury;
         EXPECT_EQ(found.finding.place.column, place.column) << jury;
       }
