@@ -43,10 +43,9 @@ bool IsDigit(int byte) {
 // file of any size takes the same memory.
 class TextModeFile {
  public:
-  // With `counts_lines`, Line() tells the line; that costs a count over
-  // every byte read, which the check itself never needs.
-  TextModeFile(platform::Files& files, bool counts_lines)
-      : Files(files), CountsLines(counts_lines) {
+  // With `counts_lines`, Here() tells the line and the column; that costs
+  // a count over every byte read, which the check itself never needs.
+  TextModeFile(platform::Files& files, bool counts_lines) : Files(files) {
     if (counts_lines)
       Places.Count();
   }
@@ -73,11 +72,7 @@ class TextModeFile {
   // The next byte of the file without the CRs, a Ctrl-Z too, or kEnd.
   int Next();
   // The line of the next byte, from 1, when lines are counted.
-  std::uint64_t Line() const {
-    return LfsBefore +
-           static_cast<std::uint64_t>(std::count(Buffer.data(), Buffer.data() + Position, '\n')) +
-           1;
-  }
+  std::uint64_t Line() { return Here().line; }
   // The place of the next byte; its line and column when lines are counted.
   platform::Place Here() { return Places.At(Buffer.data(), Position); }
   // Where the last integer read, or tried, began: after the blanks.
@@ -112,8 +107,6 @@ class TextModeFile {
   bool Ended = false;
   std::size_t Position = 0;
   std::size_t Size = 0;
-  const bool CountsLines;
-  std::uint64_t LfsBefore = 0;  // in the buffers read before this one
   platform::PlaceCounter Places;
   platform::Place NumberStart;
   // On a cache line: a read into a buffer that starts elsewhere copies
@@ -126,8 +119,6 @@ bool TextModeFile::Fill() {
     return true;
   if (Ended)
     return false;
-  if (CountsLines)
-    LfsBefore += static_cast<std::uint64_t>(std::count(Buffer.data(), Buffer.data() + Size, '\n'));
   Places.Leave(Buffer.data(), Size);
   Position = 0;
   Size = 0;
@@ -166,7 +157,7 @@ int TextModeFile::Peek() {
 bool TextModeFile::ReadInteger(std::int16_t& value) {
   SkipText<Blank>();
   int byte = Peek();
-  if (CountsLines)
+  if (Places.Counts())
     NumberStart = Here();
   bool negative = false;
   if (byte == '+' || byte == '-') {

@@ -59,8 +59,8 @@ struct InputFault {
 
 // Reads "lazy.in" through `files` into `table` as the check does: C and R,
 // then C times R values, course after course; the file is closed after.
-// With `count_lines` the fault's Line is given, at the cost of a count over
-// every byte read.
+// With `count_lines` the fault's Line, and the line and column of At, are
+// given, at the cost of a count over every byte read.
 InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_lines = false);
 
 // Reads "lazy.in" and "lazy.out" through `files`, writes the one verdict

@@ -196,17 +196,18 @@ bool AnswerFileReader::ReadRepresentationLine(int side, const Collection& collec
 }
 
 bool AnswerFileReader::EndWord(Representation& representation) {
-  const std::string word_number = std::to_string(representation.Count + 1);
+  // Only a rejection spends anything on words.
+  auto numbered = [&] { return "word " + std::to_string(representation.Count + 1); };
   if (WordLength == 0)
     return Reject("ERROR: Zero-length string in representation!", Here(),
-                  "word " + word_number + " of the " + Ordinal(Side) + " representation is empty",
+                  numbered() + " of the " + Ordinal(Side) + " representation is empty",
                   "an empty word", "a capital letter");
   std::int16_t k = Index.Find(Word, WordLength);
   if (k == -1) {
-    const std::string_view word(reinterpret_cast<const char*>(Word), WordLength);
+    const std::string_view letters(reinterpret_cast<const char*>(Word), WordLength);
     return Reject(kNoSuchString, WordStart(),
-                  "word " + word_number + " of the " + Ordinal(Side) + " representation, " +
-                      platform::Quoted(word) + ", is no string of the " + Ordinal(Side) +
+                  numbered() + " of the " + Ordinal(Side) + " representation, " +
+                      platform::Quoted(letters) + ", is no string of the " + Ordinal(Side) +
                       " collection",
                   "a word that is not a string of the " + Ordinal(Side) + " collection");
   }
@@ -225,21 +226,25 @@ bool AnswerFileReader::ExpectLineBreak(int line) {
 }
 
 bool AnswerFileReader::ExpectLineBreakChar(unsigned char expected, int line) {
-  const std::string cause = line == 1 ? "no line break follows the length"
-                                      : "no line break follows the first representation";
-  const std::string team =
-      line == 1 ? "no line break after the length" : "no line break after the first representation";
+  auto missing = [&](const platform::Place& at) {
+    return Reject(kMissingLineBreak, at,
+                  line == 1 ? "no line break follows the length"
+                            : "no line break follows the first representation",
+                  line == 1 ? "no line break after the length"
+                            : "no line break after the first representation",
+                  "a line break");
+  };
   if (Io.AtFileEnd(File)) {
     if (ReadFailedAtEnd())
       return FailIo();
-    return Reject(kMissingLineBreak, Here(), cause, team, "a line break");
+    return missing(Here());
   }
   const platform::Place at = Here();
   unsigned char c = Io.ReadChar(File);
   if (Io.TakeIoStatus() != 0)
     return FailIo();
   if (c != expected)
-    return Reject(kMissingLineBreak, at, cause, team, "a line break");
+    return missing(at);
   return true;
 }
 

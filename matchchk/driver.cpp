@@ -83,7 +83,7 @@ int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
   // answer, hence not exit code 0.
   TaskInputFault input_fault;
   if (!ReadTaskInput(io, platform.heap, kInputName, s.Collection1, s.Collection2,
-                     s.Finding != nullptr ? &input_fault : nullptr)) {
+                     s.Finding != nullptr ? &input_fault : nullptr, false)) {
     if (s.Finding != nullptr)
       DescribeInputFault(input_fault, *s.Finding);
     return kJudgeSideFault;

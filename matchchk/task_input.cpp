@@ -86,13 +86,15 @@ bool CheckLetters(TextIo& io, const String50& string) {
 }
 
 bool ReadTaskInput(TextIo& io, platform::Heap& heap, std::string_view file_name,
-                   Collection& collection1, Collection& collection2, TaskInputFault* fault) {
+                   Collection& collection1, Collection& collection2, TaskInputFault* fault,
+                   bool count_lines) {
   TaskInputFault unused;
   TaskInputFault& found = fault != nullptr ? *fault : unused;
   found = {};
   TextReader file;
   if (fault != nullptr) {
-    file.CountLines();
+    if (count_lines)
+      file.CountLines();
     file.CountPlaces();
   }
   io.OpenForReading(file, file_name);

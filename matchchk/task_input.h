@@ -38,11 +38,12 @@ struct TaskInputFault {
 
 // Reads the task's input: two counts of 0 to 100, each followed by that many
 // lines of capital letters. At the first fault prints its one line, fills
-// `fault` when it is given (counting lines and places as it reads), and
-// gives false. On success the file is closed.
+// `fault` when it is given, and gives false. On success the file is closed.
+// A fault's place is counted as the file is read, and with `count_lines`
+// its Line too: each costs a count over every byte read.
 bool ReadTaskInput(TextIo& io, platform::Heap& heap, std::string_view file_name,
                    Collection& collection1, Collection& collection2,
-                   TaskInputFault* fault = nullptr);
+                   TaskInputFault* fault = nullptr, bool count_lines = true);
 
 // The index of the first byte that is not 'A' to 'Z', or the length.
 std::size_t FirstNonLetter(const String50& string);

@@ -99,6 +99,24 @@ INSTANTIATE_TEST_SUITE_P(ProtocolsAndAnswers, OneFileChecker,
                                             ::testing::ValuesIn(kAnswers)),
                          testing_support::CaseName());
 
+// A one-file checker's usage line and error name it and its own arguments,
+// not judgeadapt's.
+TEST_F(JudgeadaptTest, OneFileCheckersNameThemselvesInTheirUsage) {
+  for (const ProtocolCase& protocol : kProtocols) {
+    const std::string name =
+        std::string("matchchk_") + protocol.name + FromEnvironment("CHECKERS_ONE_FILE_SUFFIX", "");
+    const std::string program = FromEnvironment("CHECKERS_ONE_FILE_DIR", ONE_FILE_DIR) + "/" + name;
+    if (!FromEnvironment("CHECKERS_ONE_FILE_RUNNER", "").empty())
+      GTEST_SKIP() << "the runner's program name is not the checker's";
+    AdapterResult result = Run({}, std::nullopt, program);
+    EXPECT_EQ(result.exit_code, protocol.judge_error) << name;
+    EXPECT_TRUE(result.err.starts_with("usage: " + name + " ")) << result.err;
+    EXPECT_NE(result.err.find("\n" + name + ": expected "), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("CHECKER"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("judgeadapt"), std::string::npos) << result.err;
+  }
+}
+
 // The output validator flag that a package sets asks the one-file kattis
 // validator for what judgeadapt --team-message gives.
 class OneFileKattisValidator : public OneFileChecker {};
