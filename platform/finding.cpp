@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/byte_scan.h"
 #include "platform/text_bytes.h"
 
 namespace platform {
@@ -35,16 +36,28 @@ std::string Quoted(std::string_view bytes, std::size_t limit) {
   return text;
 }
 
+namespace {
+
+using Lf = OneByte<kLf>;
+// No byte at all: every LF counts.
+using NoByte = Except<AnyByte, AnyByte>;
+
+}  // namespace
+
 void PlaceCounter::CountTo(const unsigned char* bytes, std::size_t position) {
   if (position <= counted_)
     return;
   const unsigned char* from = bytes + counted_;
   const unsigned char* to = bytes + position;
-  lfs_ += static_cast<std::uint64_t>(std::count(from, to, kLf));
-  const auto last =
-      std::find(std::make_reverse_iterator(to), std::make_reverse_iterator(from), kLf);
-  if (last.base() != from)
-    line_start_ = before_ + static_cast<std::uint64_t>(last.base() - bytes);
+  const std::size_t lfs = CountUnguarded<Lf, NoByte>(from, to, 0);
+  if (lfs > 0) {
+    lfs_ += lfs;
+    // Where LFs are, the last is seldom far from the end.
+    const unsigned char* last = to - 1;
+    while (*last != kLf)
+      --last;
+    line_start_ = before_ + static_cast<std::uint64_t>(last + 1 - bytes);
+  }
   counted_ = position;
 }
 
