@@ -45,7 +45,9 @@ class TextModeFile {
  public:
   // With `counts_lines`, Here() tells the line and the column; that costs
   // a count over every byte read, which the check itself never needs.
-  TextModeFile(platform::Files& files, bool counts_lines) : Files(files) {
+  // With `finds`, Start() tells where each integer began.
+  TextModeFile(platform::Files& files, bool counts_lines, bool finds = false)
+      : Files(files), Finds(finds || counts_lines) {
     if (counts_lines)
       Places.Count();
   }
@@ -108,6 +110,7 @@ class TextModeFile {
   std::size_t Position = 0;
   std::size_t Size = 0;
   platform::PlaceCounter Places;
+  const bool Finds;
   platform::Place NumberStart;
   // On a cache line: a read into a buffer that starts elsewhere copies
   // measurably slower.
@@ -157,7 +160,7 @@ int TextModeFile::Peek() {
 bool TextModeFile::ReadInteger(std::int16_t& value) {
   SkipText<Blank>();
   int byte = Peek();
-  if (Places.Counts())
+  if (Finds)
     NumberStart = Here();
   bool negative = false;
   if (byte == '+' || byte == '-') {
@@ -199,9 +202,11 @@ int Verdict(platform::Output& output, std::string_view line, ExitCode exit_code)
 
 }  // namespace
 
-InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_lines) {
+namespace {
+
+InputFault ReadTable(platform::Files& files, TaskTable& table, bool count_lines, bool finds) {
   using Kind = InputFault::Kind;
-  TextModeFile in(files, count_lines);
+  TextModeFile in(files, count_lines, finds);
   InputFault fault;
   if (!in.Open(kInputName)) {
     fault.Cause = Kind::kCantOpen;
@@ -248,8 +253,6 @@ InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_li
   in.Close();
   return fault;
 }
-
-namespace {
 
 // What a bad "lazy.in" holds at its fault, in the words of the task.
 void DescribeInputFault(const InputFault& fault, const TaskTable& table,
@@ -313,14 +316,8 @@ std::string CoursesMeeting(const TaskTable& table, std::int16_t j) {
   return shown == 0 ? "no course of the table meets it" : "courses meeting it: " + courses;
 }
 
-}  // namespace
-
-int RunCoverCheck(platform::Files& files, platform::Output& output) {
-  return RunCoverCheck(files, output, nullptr);
-}
-
-int RunCoverCheck(platform::Files& files, platform::Output& output, platform::Finding* finding) {
-  const InputFault fault = ReadTaskTable(files, Table, finding != nullptr);
+int Check(platform::Files& files, platform::Output& output, platform::Finding* finding) {
+  const InputFault fault = ReadTable(files, Table, false, finding != nullptr);
   if (fault.Cause != InputFault::Kind::kNone && finding != nullptr)
     DescribeInputFault(fault, Table, *finding);
   switch (fault.Cause) {
@@ -338,7 +335,7 @@ int RunCoverCheck(platform::Files& files, platform::Output& output, platform::Fi
     ok[j] = 0;
   }
 
-  TextModeFile out(files, finding != nullptr);
+  TextModeFile out(files, false, finding != nullptr);
   if (!out.Open(kAnswerName)) {
     if (finding != nullptr) {
       finding->file = kAnswerName;
@@ -407,6 +404,24 @@ int RunCoverCheck(platform::Files& files, platform::Output& output, platform::Fi
     }
   }
   return Verdict(output, kCorrectMessage, kCorrect);
+}
+
+}  // namespace
+
+InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_lines) {
+  return ReadTable(files, table, count_lines, false);
+}
+
+int RunCoverCheck(platform::Files& files, platform::Output& output) {
+  return Check(files, output, nullptr);
+}
+
+int RunCoverCheck(platform::Files& files, platform::Output& output, platform::Finding* finding) {
+  const int exit_code = Check(files, output, finding);
+  // The files are closed: the place's line is counted on a rejection alone.
+  if (finding != nullptr && finding->placed)
+    platform::Locate(files, finding->file, finding->place);
+  return exit_code;
 }
 
 }  // namespace coverchk

@@ -68,7 +68,8 @@ InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_li
 // first, so it may run many times in one process.
 int RunCoverCheck(platform::Files& files, platform::Output& output);
 // The same, and where it rejects, what it found into `finding` (when not
-// null), with the lines and columns counted as it reads.
+// null); the place's line and column are counted after, by reading the
+// file again where it can be.
 int RunCoverCheck(platform::Files& files, platform::Output& output, platform::Finding* finding);
 
 }  // namespace coverchk

@@ -16,9 +16,10 @@ namespace judgeadapt {
 inline constexpr std::size_t kJuryLineLimit = 200;
 
 // The jury's lines about a verdict that is no acceptance, each with its LF:
-// "VERDICT: FILE, line L, column C (byte O): CAUSE" ("VERDICT: CAUSE" for
-// a fault in no file), then the finding's
-// context lines. `file` names the finding's file as the judge named it.
+// "VERDICT: FILE, line L, column C (byte O): CAUSE" ("FILE, byte O" for a
+// file whose lines were not counted, "VERDICT: CAUSE" for a fault in no
+// file), then the finding's context lines. `file` names the finding's file
+// as the judge named it.
 // Without a finding the line gives the verdict's reason.
 std::string JuryLines(const Verdict& verdict, const platform::Finding& finding,
                       std::string_view file);

@@ -47,13 +47,13 @@ class AnswerFileReader {
     }
     return Fail(message);
   }
-  // The place of the next byte, when a finding is asked for.
+  // The offset of the next byte, when a finding is asked for: its line is
+  // counted once the check is over.
   platform::Place Here() { return Answer.Finding != nullptr ? File.Here() : platform::Place{}; }
-  // The place where the word being read began: it holds no line end.
+  // Where the word being read began.
   platform::Place WordStart() {
     platform::Place at = Here();
     at.offset -= WordLength;
-    at.column -= WordLength;
     return at;
   }
   bool FailIo() {
@@ -98,8 +98,6 @@ AnswerReadOutcome AnswerFileReader::Read(platform::Heap& heap, std::string_view 
       return AnswerReadOutcome::kNoMemory;
     }
   }
-  if (Answer.Finding != nullptr)
-    File.CountPlaces();
   Io.OpenForReading(File, file_name);
   if (Io.TakeIoStatus() != 0) {
     if (Answer.Finding != nullptr)
@@ -179,7 +177,6 @@ bool AnswerFileReader::ReadRepresentationLine(int side, const Collection& collec
       // Only a 51st letter is left unread by ReadLetters.
       platform::Place start = at;
       start.offset -= kMaxStringLength;
-      start.column -= kMaxStringLength;
       return Reject(kNoSuchString, start,
                     "word " + std::to_string(representation.Count + 1) + " of the " +
                         Ordinal(Side) + " representation is longer than 50 letters",

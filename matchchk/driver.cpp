@@ -73,9 +73,7 @@ void DescribeLength(const CheckerState& s, platform::Finding& finding) {
   }
 }
 
-}  // namespace
-
-int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
+int Check(const platform::Platform& platform, CheckerState& s) {
   TextIo io(platform.files, platform.output);
   io.WriteLine(std::string(kSeparatorWidth, '-'));
   io.WriteLine("Reading input file...");
@@ -151,6 +149,16 @@ int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
     DescribeLength(s, *s.Finding);
   io.WriteLine(kNotAcceptedLine);
   return kNotAccepted;
+}
+
+}  // namespace
+
+int RunMatchCheck(const platform::Platform& platform, CheckerState& s) {
+  const int exit_code = Check(platform, s);
+  // The check is over: only a rejection pays for the line of its place.
+  if (s.Finding != nullptr && s.Finding->placed)
+    platform::Locate(platform.files, s.Finding->file, s.Finding->place);
+  return exit_code;
 }
 
 }  // namespace matchchk

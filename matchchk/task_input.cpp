@@ -15,12 +15,8 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
   fault.Line = file.Line();
   ++fault.Side;
   fault.Number = 0;
-  if (file.CountsPlaces()) {
-    // The token holds no line end: it began on this line.
-    fault.At = file.Here();
-    fault.At.offset -= fault.Token.size();
-    fault.At.column -= fault.Token.size();
-  }
+  fault.At = file.Here();
+  fault.At.offset -= fault.Token.size();
   io.SkipLine(file);
   if (std::uint16_t status = io.TakeIoStatus(); status != 0) {
     io.WriteLine(kIoErrorLine);
@@ -40,8 +36,7 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
     return false;
   }
   for (int i = 1; i <= collection.Count; ++i) {
-    if (file.CountsPlaces())
-      fault.At = file.Here();
+    fault.At = file.Here();
     fault.Number = i;
     std::string line = io.ReadString(file, kMaxStringLength);
     fault.Line = file.Line();
@@ -60,7 +55,6 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
       fault.Column = FirstNonLetter(slot) + 1;
       fault.Byte = slot.Chars[fault.Column - 1];
       fault.At.offset += fault.Column - 1;
-      fault.At.column += fault.Column - 1;
       return false;
     }
   }
@@ -92,11 +86,8 @@ bool ReadTaskInput(TextIo& io, platform::Heap& heap, std::string_view file_name,
   TaskInputFault& found = fault != nullptr ? *fault : unused;
   found = {};
   TextReader file;
-  if (fault != nullptr) {
-    if (count_lines)
-      file.CountLines();
-    file.CountPlaces();
-  }
+  if (fault != nullptr && count_lines)
+    file.CountLines();
   io.OpenForReading(file, file_name);
   if (std::uint16_t status = io.TakeIoStatus(); status != 0) {
     io.WriteLine(kIoErrorLine);

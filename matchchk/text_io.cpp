@@ -247,10 +247,7 @@ void TextIo::OpenForReading(TextReader& file, std::string_view name) {
   file.Position = file.Filled = 0;
   file.LastOfLastBuffer = 0;
   file.CrsBefore = 0;
-  const bool counts_places = file.Places.Counts();
   file.Places = {};
-  if (counts_places)
-    file.Places.Count();
 }
 
 void TextIo::CloseFile(TextReader& file) {

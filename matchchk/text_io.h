@@ -26,11 +26,8 @@ class TextReader {
   // byte read, and the checker's own report never names a line.
   void CountLines() { CountsLines = true; }
   std::uint64_t Line() const;
-  // The place of the next unread byte in the file as it is, for a finding:
-  // its line and column only after CountPlaces(), which costs a count over
-  // every byte read. Within a buffer the places asked for may only grow.
-  void CountPlaces() { Places.Count(); }
-  bool CountsPlaces() const { return Places.Counts(); }
+  // The offset of the next unread byte in the file as it is, for a
+  // finding; its line and column stay unknown.
   platform::Place Here() { return Places.At(Buffer, Position); }
   // The buffered bytes from the next unread one on, as they are, a few more
   // than a finding shows.
@@ -62,8 +59,8 @@ class TextReader {
   std::size_t Filled = 0;
   unsigned char LastOfLastBuffer = 0;
   bool CountsLines = false;
-  std::uint64_t CrsBefore = 0;  // in the buffers read before this one, the rule's too
-  platform::PlaceCounter Places;
+  std::uint64_t CrsBefore = 0;    // in the buffers read before this one, the rule's too
+  platform::PlaceCounter Places;  // offsets only
   // On a cache line: a read into a buffer that starts elsewhere copies
   // measurably slower.
   alignas(64) unsigned char Buffer[platform::kReadBufferSize];

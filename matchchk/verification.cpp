@@ -156,9 +156,7 @@ void DescribeMismatch(const Collection& collection1, const Collection& collectio
   finding.context = AroundLetter(first, second, index);
   if (line_starts != nullptr) {
     finding.placed = true;
-    finding.place = line_starts[0];
-    finding.place.column += cover1.Column - 1;
-    finding.place.offset += cover1.Column - 1;
+    finding.place = {0, 0, line_starts[0].offset + cover1.Column - 1};
   }
 }
 

@@ -61,6 +61,30 @@ void PlaceCounter::CountTo(const unsigned char* bytes, std::size_t position) {
   counted_ = position;
 }
 
+void Locate(Files& files, std::string_view name, Place& place) {
+  Files::Handle handle = 0;
+  if (files.Open(name, handle) != 0)
+    return;
+  std::vector<unsigned char> buffer(kReadBufferSize);
+  PlaceCounter counter;
+  counter.Count();
+  std::uint64_t left = place.offset;
+  std::size_t got = 0;
+  // The offset may be the end of the file: the place after its last byte.
+  while (files.Read(handle, buffer.data(), buffer.size(), got) == 0 && (got > 0 || left == 0)) {
+    if (got >= left) {
+      const Place found = counter.At(buffer.data(), static_cast<std::size_t>(left));
+      place.line = found.line;
+      place.column = found.column;
+      break;
+    }
+    counter.Leave(buffer.data(), got);
+    left -= got;
+  }
+  // A failed close changes no place.
+  files.Close(handle);
+}
+
 void PlaceCounter::Leave(const unsigned char* bytes, std::size_t size) {
   if (counts_)
     CountTo(bytes, size);

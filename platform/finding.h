@@ -11,12 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace platform {
 
 // A byte's place in a file as an editor shows it: a line ends at each LF.
 struct Place {
-  std::uint64_t line = 0;    // from 1
-  std::uint64_t column = 0;  // the byte's place on its line, from 1
+  std::uint64_t line = 0;    // from 1; 0 while not known
+  std::uint64_t column = 0;  // the byte's place on its line, from 1; 0 while not known
   std::uint64_t offset = 0;  // bytes before it in the file
 };
 
@@ -51,6 +53,12 @@ inline constexpr std::size_t kShownBytes = 30;
 std::string Shown(std::string_view bytes, std::size_t limit = kShownBytes);
 // Shown, in double quotes; the quotes end before a cut's "...".
 std::string Quoted(std::string_view bytes, std::size_t limit = kShownBytes);
+
+// Gives `place`, whose offset is known, its line and column by reading the
+// file `name` of `files` again up to that offset; leaves them 0 when the
+// file cannot be read again, as a pipe cannot. A checker calls it once it
+// has rejected, so that only a rejection pays for a line.
+void Locate(Files& files, std::string_view name, Place& place);
 
 // The places of a file read buffer after buffer into one buffer. The byte
 // offset is always known, at the cost of an addition per buffer; lines and

@@ -323,6 +323,19 @@ TEST_P(JudgeadaptEndToEnd, GivesTheTeamLineWhereTheTeamReadsIt) {
   }
 }
 
+// From a pipe, which cannot be read again, the jury line places the fault
+// by its byte alone, and the team line by nothing.
+TEST_F(JudgeadaptTest, PlacesAFaultInAPipeByItsByte) {
+  PipeStandardInput();
+  AdapterResult result =
+      RunUnder(Protocol("kattis"), "coverchk", kCoverInput, "2\n1 x\n", {"--team-message"});
+  EXPECT_EQ(result.exit_code, 43);
+  EXPECT_EQ(result.message,
+            "wrong answer: standard input, byte 4: course number 2 of the 2 named is not there; "
+            "expected an integer, found \"x\\n\"\nInteger number expected!\n");
+  EXPECT_EQ(result.team_file, "your output: an integer was expected\n");
+}
+
 TEST_F(JudgeadaptTest, NamesTheCauseOfAJudgeError) {
   AdapterResult result = RunUnder(Protocol("testlib"), "coverchk", "2 3\n1 0\n", "1\n1\n");
   EXPECT_EQ(result.exit_code, 3);

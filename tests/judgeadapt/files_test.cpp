@@ -98,7 +98,7 @@ TEST_F(JudgeadaptTest, WritesNothingButTheMessagePlaces) {
       // RunUnder's own files for the judge aside.
       std::string name = fs::path(path).filename().string();
       if (!before.contains(path) && !name.starts_with("input.") && !name.starts_with("output.") &&
-          !name.starts_with("correct.") && name != "info")
+          !name.starts_with("correct.") && !name.starts_with("stdin.") && name != "info")
         written.insert(name);
     }
     std::set<std::string> places;

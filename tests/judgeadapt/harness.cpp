@@ -50,7 +50,12 @@ AdapterResult JudgeadaptTest::Run(const std::vector<std::string>& args,
                                   const std::string& program) {
   ++runs_;  // JudgeArguments names its files after the runs made before
   testing_support::RunOptions options;
-  options.stdin_bytes = stdin_bytes;
+  // A regular file, as Kattis and DOMjudge give the contestant's output;
+  // a pipe only when a test asks for one.
+  if (stdin_bytes && pipe_stdin_)
+    options.stdin_bytes = stdin_bytes;
+  else if (stdin_bytes)
+    options.stdin_file = Write("stdin." + std::to_string(runs_), *stdin_bytes);
   options.working_directory = home().string();
   options.capture_stderr = true;
   // A guard against a hanging program only; no test depends on it.

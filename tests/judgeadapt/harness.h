@@ -67,8 +67,8 @@ class JudgeadaptTest : public ::testing::Test {
   std::string Read(const fs::path& path) const;
 
   // Runs `program` (judgeadapt by default) in home() with `args`, standard
-  // input from `stdin_bytes` (else /dev/null), and checks that home() is
-  // empty after it.
+  // input a file of `stdin_bytes` (a pipe after PipeStandardInput(); else
+  // /dev/null), and checks that home() is empty after it.
   AdapterResult Run(const std::vector<std::string>& args,
                     const std::optional<std::string>& stdin_bytes = std::nullopt,
                     const std::string& program = JUDGEADAPT_BINARY);
@@ -90,6 +90,7 @@ class JudgeadaptTest : public ::testing::Test {
                          const std::string& input, const std::string& output,
                          const std::vector<std::string>& options = {});
 
+  void PipeStandardInput() { pipe_stdin_ = true; }
   const fs::path& root() const { return root_; }
   fs::path home() const { return root_ / "home"; }
   std::string feedback() const { return (root_ / "feedback").string(); }
@@ -99,6 +100,7 @@ class JudgeadaptTest : public ::testing::Test {
   testing_support::TempDir scratch_;
   fs::path root_;
   int runs_ = 0;
+  bool pipe_stdin_ = false;
 };
 
 const ProtocolCase& Protocol(const char* name);
