@@ -20,7 +20,7 @@ int JudgeErrorCodeFor(Span<const std::string_view> args) {
 // One of judgeadapt's own options, which stand before PROTOCOL.
 bool IsOwnOption(std::string_view arg) {
   std::string_view name = arg.substr(0, arg.find('='));
-  return name == "--task" || name == "--line-ends";
+  return name == "--task" || name == "--line-ends" || name == "--team-message";
 }
 
 }  // namespace
