@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "coverchk/byte_sets.h"
@@ -42,10 +43,14 @@ bool IsDigit(int byte) {
 // file of any size takes the same memory.
 class TextModeFile {
  public:
-  // With `counts_lines`, Line() tells the line; that costs a count over
-  // every byte read, which the check itself never needs.
-  TextModeFile(platform::Files& files, bool counts_lines)
-      : Files(files), CountsLines(counts_lines) {}
+  // With `counts_lines`, Here() tells the line and the column; that costs
+  // a count over every byte read, which the check itself never needs.
+  // With `finds`, Start() tells where each integer began.
+  TextModeFile(platform::Files& files, bool counts_lines, bool finds = false)
+      : Files(files), Finds(finds || counts_lines) {
+    if (counts_lines)
+      Places.Count();
+  }
   ~TextModeFile() { Close(); }
   TextModeFile(const TextModeFile&) = delete;
   TextModeFile& operator=(const TextModeFile&) = delete;
@@ -69,10 +74,16 @@ class TextModeFile {
   // The next byte of the file without the CRs, a Ctrl-Z too, or kEnd.
   int Next();
   // The line of the next byte, from 1, when lines are counted.
-  std::uint64_t Line() const {
-    return LfsBefore +
-           static_cast<std::uint64_t>(std::count(Buffer.data(), Buffer.data() + Position, '\n')) +
-           1;
+  std::uint64_t Line() { return Here().line; }
+  // The place of the next byte; its line and column when lines are counted.
+  platform::Place Here() { return Places.At(Buffer.data(), Position); }
+  // Where the last integer read, or tried, began: after the blanks.
+  const platform::Place& Start() const { return NumberStart; }
+  // The bytes from the next one on that are buffered, a few more than a
+  // finding shows, so that a cut shows.
+  std::string_view Ahead() const {
+    return {reinterpret_cast<const char*>(Buffer.data()) + Position,
+            std::min(Size - Position, platform::kShownBytes + 1)};
   }
 
  private:
@@ -98,8 +109,9 @@ class TextModeFile {
   bool Ended = false;
   std::size_t Position = 0;
   std::size_t Size = 0;
-  const bool CountsLines;
-  std::uint64_t LfsBefore = 0;  // in the buffers read before this one
+  platform::PlaceCounter Places;
+  const bool Finds;
+  platform::Place NumberStart;
   // On a cache line: a read into a buffer that starts elsewhere copies
   // measurably slower.
   alignas(64) std::array<unsigned char, platform::kReadBufferSize> Buffer;
@@ -110,8 +122,7 @@ bool TextModeFile::Fill() {
     return true;
   if (Ended)
     return false;
-  if (CountsLines)
-    LfsBefore += static_cast<std::uint64_t>(std::count(Buffer.data(), Buffer.data() + Size, '\n'));
+  Places.Leave(Buffer.data(), Size);
   Position = 0;
   Size = 0;
   // A read that fails is taken as the end of the file: the number being
@@ -149,6 +160,8 @@ int TextModeFile::Peek() {
 bool TextModeFile::ReadInteger(std::int16_t& value) {
   SkipText<Blank>();
   int byte = Peek();
+  if (Finds)
+    NumberStart = Here();
   bool negative = false;
   if (byte == '+' || byte == '-') {
     negative = byte == '-';
@@ -189,32 +202,45 @@ int Verdict(platform::Output& output, std::string_view line, ExitCode exit_code)
 
 }  // namespace
 
-InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_lines) {
+namespace {
+
+InputFault ReadTable(platform::Files& files, TaskTable& table, bool count_lines, bool finds) {
   using Kind = InputFault::Kind;
-  TextModeFile in(files, count_lines);
+  TextModeFile in(files, count_lines, finds);
   InputFault fault;
   if (!in.Open(kInputFileName)) {
     fault.Cause = Kind::kCantOpen;
     return fault;
   }
   auto no_number = [&](int index) {
-    fault = {Kind::kNoNumber, index, in.Line(), in.Next()};
+    fault.Cause = Kind::kNoNumber;
+    fault.Index = index;
+    fault.Line = in.Line();
+    fault.Found = in.Next();
+    fault.At = in.Here();
+    fault.Bytes = std::string(in.Ahead());
     return fault;
   };
   if (!in.ReadInteger(table.C)) {
     return no_number(0);
   }
   const std::uint64_t c_line = in.Line();
+  const platform::Place c_start = in.Start();
   if (!in.ReadInteger(table.R)) {
     return no_number(1);
   }
   // The old program wrote past its tables for such counts.
   if (table.C > MAX_C) {
-    fault = {Kind::kTooLarge, 0, c_line};
+    fault.Cause = Kind::kTooLarge;
+    fault.Line = c_line;
+    fault.At = c_start;
     return fault;
   }
   if (table.R > MAX_R) {
-    fault = {Kind::kTooLarge, 1, in.Line()};
+    fault.Cause = Kind::kTooLarge;
+    fault.Index = 1;
+    fault.Line = in.Line();
+    fault.At = in.Start();
     return fault;
   }
   for (std::int16_t i = 0; i < table.C; ++i) {
@@ -228,8 +254,73 @@ InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_li
   return fault;
 }
 
-int RunCoverCheck(platform::Files& files, platform::Output& output) {
-  switch (ReadTaskTable(files, Table).Cause) {
+// What a bad "lazy.in" holds at its fault, in the words of the task.
+void DescribeInputFault(const InputFault& fault, const TaskTable& table,
+                        platform::Finding& finding) {
+  using Kind = InputFault::Kind;
+  finding.file = kInputFileName;
+  finding.placed = fault.Cause != Kind::kCantOpen;
+  finding.place = fault.At;
+  const std::string what = fault.Index == 0   ? "C, the number of courses,"
+                           : fault.Index == 1 ? "R, the number of requirements,"
+                                              : "";
+  switch (fault.Cause) {
+    case Kind::kNone:
+      break;
+    case Kind::kCantOpen:
+      finding.cause = "cannot be opened";
+      break;
+    case Kind::kNoNumber: {
+      finding.expected = "an integer";
+      finding.found = fault.Bytes.empty() ? "the end of the file" : platform::Quoted(fault.Bytes);
+      if (!what.empty()) {
+        finding.cause = what + " is not there";
+        break;
+      }
+      const int value = fault.Index - 2;
+      const std::string row = std::to_string(value / table.R + 1);
+      const std::string column = std::to_string(value % table.R + 1);
+      finding.cause = "row " + row + ", column " + column + " of the table (course " + row +
+                      ", requirement " + column + ") is not there";
+      break;
+    }
+    case Kind::kTooLarge:
+      finding.cause = what + " reads as " + std::to_string(fault.Index == 0 ? table.C : table.R) +
+                      ", more than " + std::to_string(fault.Index == 0 ? MAX_C : MAX_R);
+      break;
+  }
+}
+
+// The bytes at the next byte of `file`, where a number should begin.
+void NoIntegerAt(TextModeFile& file, std::string cause, platform::Finding& finding) {
+  finding.file = kAnswerFileName;
+  finding.placed = true;
+  finding.place = file.Here();
+  finding.expected = "an integer";
+  const std::string_view ahead = file.Ahead();
+  finding.found = ahead.empty() ? "the end of the file" : platform::Quoted(ahead);
+  finding.cause = std::move(cause);
+  finding.team = "an integer was expected";
+}
+
+// The first courses, up to ten, whose row meets requirement j+1.
+std::string CoursesMeeting(const TaskTable& table, std::int16_t j) {
+  constexpr int kShownCourses = 10;
+  std::string courses;
+  int shown = 0;
+  for (std::int16_t i = 0; i < table.C && shown < kShownCourses; ++i) {
+    if (table.M[i][j] == 1) {
+      courses += (shown++ == 0 ? "" : ", ") + std::to_string(i + 1);
+    }
+  }
+  return shown == 0 ? "no course of the table meets it" : "courses meeting it: " + courses;
+}
+
+int Check(platform::Files& files, platform::Output& output, platform::Finding* finding) {
+  const InputFault fault = ReadTable(files, Table, false, finding != nullptr);
+  if (fault.Cause != InputFault::Kind::kNone && finding != nullptr)
+    DescribeInputFault(fault, Table, *finding);
+  switch (fault.Cause) {
     case InputFault::Kind::kNone:
       break;
     case InputFault::Kind::kCantOpen:
@@ -244,23 +335,53 @@ int RunCoverCheck(platform::Files& files, platform::Output& output) {
     ok[j] = 0;
   }
 
-  TextModeFile out(files, false);
+  TextModeFile out(files, false, finding != nullptr);
   if (!out.Open(kAnswerFileName)) {
+    if (finding != nullptr) {
+      finding->file = kAnswerFileName;
+      finding->cause = "cannot be opened";
+    }
     return Verdict(output, kCantOpenOutput, kAnswerUnreadable);
   }
   std::int16_t N = 0;
   if (!out.ReadInteger(N)) {
+    if (finding != nullptr)
+      NoIntegerAt(out, "N, the number of courses named, is not there", *finding);
     return Verdict(output, kIntegerExpected, kNotAccepted);
   }
+  const platform::Place n_start = out.Start();
+  auto at_number = [&](const platform::Place& place, std::string cause, std::string team) {
+    finding->file = kAnswerFileName;
+    finding->placed = true;
+    finding->place = place;
+    finding->cause = std::move(cause);
+    finding->team = std::move(team);
+  };
   if (N > C) {
+    if (finding != nullptr)
+      at_number(n_start,
+                "N, the number of courses named, reads as " + std::to_string(N) +
+                    ", more than the " + std::to_string(C) + " courses of the task (N > C)",
+                "more courses named than the task has");
     return Verdict(output, kTooManyCourses, kNotAccepted);
   }
   for (std::int16_t i = 0; i < N; ++i) {
     std::int16_t cNum = 0;
     if (!out.ReadInteger(cNum)) {
+      if (finding != nullptr)
+        NoIntegerAt(out,
+                    "course number " + std::to_string(i + 1) + " of the " + std::to_string(N) +
+                        " named is not there",
+                    *finding);
       return Verdict(output, kIntegerExpected, kNotAccepted);
     }
     if (cNum < 1 || cNum > C) {
+      if (finding != nullptr)
+        at_number(out.Start(),
+                  "course number " + std::to_string(i + 1) + " of the " + std::to_string(N) +
+                      " named (number " + std::to_string(i + 2) + " of the file) reads as " +
+                      std::to_string(cNum) + ", outside 1.." + std::to_string(C),
+                  "a course number that is not one of the task's courses");
       return Verdict(output, kBadCourseNumber, kNotAccepted);
     }
     for (std::int16_t j = 0; j < R; ++j) {
@@ -273,10 +394,34 @@ int RunCoverCheck(platform::Files& files, platform::Output& output) {
 
   for (std::int16_t j = 0; j < R; ++j) {
     if (ok[j] == 0) {
+      if (finding != nullptr)
+        at_number(n_start,
+                  "requirement " + std::to_string(j + 1) + " of " + std::to_string(R) +
+                      " is met by none of the " + std::to_string(N) + " courses named; " +
+                      CoursesMeeting(Table, j),
+                  "the courses named leave a requirement unmet");
       return Verdict(output, kRequirementMissed, kNotAccepted);
     }
   }
   return Verdict(output, kCorrectMessage, kAccepted);
+}
+
+}  // namespace
+
+InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_lines) {
+  return ReadTable(files, table, count_lines, false);
+}
+
+int RunCoverCheck(platform::Files& files, platform::Output& output) {
+  return Check(files, output, nullptr);
+}
+
+int RunCoverCheck(platform::Files& files, platform::Output& output, platform::Finding* finding) {
+  const int exit_code = Check(files, output, finding);
+  // The files are closed: the place's line is counted on a rejection alone.
+  if (finding != nullptr && finding->placed)
+    platform::Locate(files, finding->file, finding->place);
+  return exit_code;
 }
 
 }  // namespace coverchk

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/finding.h"
 #include "platform/output.h"
 
 namespace coverchk {
@@ -50,17 +52,26 @@ struct InputFault {
   int Index = 0;
   std::uint64_t Line = 0;  // counted from 1 by LFs; CRs are not in the text
   int Found = -1;          // a byte, or -1 at the end of the file
+  // Where the integer at fault begins, or where one should have: its line
+  // and column when lines are counted. With the bytes there, up to a few
+  // more than a finding shows.
+  platform::Place At;
+  std::string Bytes;
 };
 
 // Reads "lazy.in" through `files` into `table` as the check does: C and R,
 // then C times R values, course after course; the file is closed after.
-// With `count_lines` the fault's Line is given, at the cost of a count over
-// every byte read.
+// With `count_lines` the fault's Line, and the line and column of At, are
+// given, at the cost of a count over every byte read.
 InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_lines = false);
 
 // Reads "lazy.in" and "lazy.out" through `files`, writes the one verdict
 // line to `output` and returns the exit code. It sets every table it reads
 // first, so it may run many times in one process.
 int RunCoverCheck(platform::Files& files, platform::Output& output);
+// The same, and where it rejects, what it found into `finding` (when not
+// null); the place's line and column are counted after, by reading the
+// file again where it can be.
+int RunCoverCheck(platform::Files& files, platform::Output& output, platform::Finding* finding);
 
 }  // namespace coverchk

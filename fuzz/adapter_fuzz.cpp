@@ -18,6 +18,7 @@
 #include <string>
 
 #include "fuzz/fuzz_input.h"
+#include "judgeadapt/jury.h"
 #include "judgeadapt/protocol.h"
 #include "judgeadapt/report.h"
 #include "judgeadapt/run.h"
@@ -105,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteFile(judge / "output", in.files[1]);
   judgeadapt::JudgeFiles files{.input = (judge / "input").string(),
                                .output = (judge / "output").string()};
-  judgeadapt::RunAdapted(kCaptured, task, files, line_ends);
+  judgeadapt::RunAdapted(kCaptured, task, files, {line_ends, "judgeadapt"});
 
   WriteFile(checker_dir / task.input, reference::AsTheCheckerReads(in.files[0], line_ends));
   WriteFile(checker_dir / task.output, reference::AsTheCheckerReads(in.files[1], line_ends));
@@ -114,10 +115,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   judgeadapt::Report report;
   report.Append(output);
   report.Finish();
-  const judgeadapt::Verdict verdict = judgeadapt::MapExit(task, code, report.last_line());
+  const judgeadapt::Verdict verdict =
+      judgeadapt::MapExit(task, code, report.last_line(), files.input);
 
   Require(delivered.verdict.kind == verdict.kind, "the verdicts differ");
   Require(delivered.verdict.reason == verdict.reason, "the reasons differ");
   Require(delivered.report == report.text(), "the reports differ");
+  // The jury's lines open every message but an acceptance's.
+  Require(delivered.verdict.jury.empty() == (verdict.kind == judgeadapt::Verdict::Kind::kAccepted),
+          "jury lines where the answer is accepted, or none where not");
+  Require(delivered.verdict.jury.empty() ||
+              delivered.verdict.jury.find('\n') <= judgeadapt::kJuryLineLimit,
+          "a jury line too long");
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "coverchk/coverchk.h"
+#include "fuzz/finding_check.h"
 #include "fuzz/fuzz_input.h"
 #include "testing/cover_model.h"
 #include "testing/cut_files.h"
@@ -35,15 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (in.files.size() >= 2)
     answer = in.files[1];
 
-  reference::MemoryFiles files;
   const int failing = in.flags & kFailingFile;
   const std::size_t fail_at = in.params[1];
-  if (input)
-    files.Add(std::string(coverchk::kInputFileName), std::string(*input),
-              failing == kInputFails ? std::optional(fail_at) : std::nullopt);
-  if (answer)
-    files.Add(std::string(coverchk::kAnswerFileName), std::string(*answer),
-              failing == kAnswerFails ? std::optional(fail_at) : std::nullopt);
+  auto add_files = [&](reference::MemoryFiles& files) {
+    if (input)
+      files.Add(std::string(coverchk::kInputFileName), std::string(*input),
+                failing == kInputFails ? std::optional(fail_at) : std::nullopt);
+    if (answer)
+      files.Add(std::string(coverchk::kAnswerFileName), std::string(*answer),
+                failing == kAnswerFails ? std::optional(fail_at) : std::nullopt);
+  };
+  reference::MemoryFiles files;
+  add_files(files);
   // A failed read ends the file there.
   if (input && failing == kInputFails)
     input = input->substr(0, fail_at);
@@ -55,6 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   reference::MemoryOutput output(output_fails_from);
   reference::CutFiles cut_files(files, fuzz::ReadCuts(in));
   const int exit_code = coverchk::RunCoverCheck(cut_files, output);
+
+  // Again, with a finding: the same report, and a finding where it rejects.
+  reference::MemoryFiles files_again;
+  add_files(files_again);
+  reference::MemoryOutput output_again(output_fails_from);
+  reference::CutFiles cut_files_again(files_again, fuzz::ReadCuts(in));
+  platform::Finding finding;
+  Require(coverchk::RunCoverCheck(cut_files_again, output_again, &finding) == exit_code,
+          "the exit code changes with a finding");
+  Require(output_again.text() == output.text(), "the report changes with a finding");
+  fuzz::RequireFinding(finding, exit_code == coverchk::kAccepted,
+                       {coverchk::kInputFileName, input.value_or("")},
+                       {coverchk::kAnswerFileName, answer.value_or("")});
 
   const reference::CoverVerdict expected = reference::ExpectedCoverVerdict(input, answer);
   Require(exit_code == expected.exit_code, "exit code differs from the files' verdict");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/finding_check.h"
 #include "fuzz/fuzz_input.h"
 #include "matchchk/driver.h"
 #include "matchchk/matchchk.h"
@@ -46,7 +47,8 @@ std::vector<int> Entries(const matchchk::Representation& r) {
   return entries;
 }
 
-Run RunOnce(const fuzz::FuzzInput& in, std::optional<std::size_t> output_fails_from) {
+Run RunOnce(const fuzz::FuzzInput& in, std::optional<std::size_t> output_fails_from,
+            platform::Finding* finding = nullptr) {
   reference::MemoryFiles files;
   const int failing = in.flags & kFailingFile;
   auto fail_at = [&](int flag) {
@@ -60,6 +62,7 @@ Run RunOnce(const fuzz::FuzzInput& in, std::optional<std::size_t> output_fails_f
                                                             : platform::Heap::kProgramCapacity);
   reference::MemoryOutput output(output_fails_from);
   matchchk::CheckerState state;
+  state.Finding = finding;
   reference::CutFiles cut_files(files, fuzz::ReadCuts(in));
   const int exit_code = matchchk::RunMatchCheck({cut_files, output, heap}, state);
   return {exit_code, output.text(), state.TesterLength, Entries(state.Tester1),
@@ -144,6 +147,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<fuzz::MatchReport> report = fuzz::ParseMatchReport(run.report, run.exit_code);
   Require(report.has_value(), "report or exit code out of form");
   CheckAgainstModel(in, run, *report);
+
+  // Again, with a finding: the same report, and a finding where it rejects.
+  platform::Finding finding;
+  const Run found = RunOnce(in, std::nullopt, &finding);
+  Require(found.exit_code == run.exit_code, "the exit code changes with a finding");
+  Require(found.report == run.report, "the report changes with a finding");
+  auto as_read = [&](std::size_t file, int fails) -> std::string_view {
+    if (file >= in.files.size() || (file == 0 && (in.flags & kNoInput)))
+      return {};
+    const std::string_view bytes = in.files[file];
+    return (in.flags & kFailingFile) == fails ? bytes.substr(0, in.params[1]) : bytes;
+  };
+  fuzz::RequireFinding(finding, run.exit_code == matchchk::kAccepted,
+                       {matchchk::kInputFileName, as_read(0, kInputFails)},
+                       {matchchk::kAnswerFileName, as_read(1, kAnswerFails)});
 
   if (in.flags & kOutputFails) {
     // Up to the first failed write both runs are the same; after it nothing

@@ -20,7 +20,7 @@ int JudgeErrorCodeFor(Span<const std::string_view> args) {
 // One of judgeadapt's own options, which stand before PROTOCOL.
 bool IsOwnOption(std::string_view arg) {
   std::string_view name = arg.substr(0, arg.find('='));
-  return name == "--task" || name == "--line-ends";
+  return name == "--task" || name == "--line-ends" || name == "--team-message";
 }
 
 }  // namespace
@@ -28,6 +28,7 @@ bool IsOwnOption(std::string_view arg) {
 CommandLine ParseCommandLine(Span<const std::string_view> args) {
   RunRequest request{};
   const TaskRules* forced_task = nullptr;
+  bool team_message = false;
   auto fail = [&](std::string message) -> CommandLine {
     return UsageError{std::move(message), JudgeErrorCodeFor(args)};
   };
@@ -42,6 +43,10 @@ CommandLine ParseCommandLine(Span<const std::string_view> args) {
     if (arg == "--") {
       ++i;
       break;
+    }
+    if (arg == "--team-message") {
+      team_message = true;
+      continue;
     }
     std::string_view name = arg;
     std::optional<std::string_view> value;
@@ -100,6 +105,7 @@ CommandLine ParseCommandLine(Span<const std::string_view> args) {
   if (!files.ok())
     return UsageError{files.error().message, judge_error};
   request.files = std::move(files.value());
+  request.files.team_message = request.files.team_message || team_message;
   return request;
 }
 

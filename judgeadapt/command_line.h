@@ -30,7 +30,8 @@ struct UsageError {
 using CommandLine = std::variant<RunRequest, HelpRequest, VersionRequest, UsageError>;
 
 // `args` are the arguments after the program name:
-// [--task cover|match] [--line-ends dos|keep] PROTOCOL CHECKER ARGS...
+// [--task cover|match] [--line-ends dos|keep] [--team-message] PROTOCOL
+// CHECKER ARGS...
 CommandLine ParseCommandLine(Span<const std::string_view> args);
 
 }  // namespace judgeadapt

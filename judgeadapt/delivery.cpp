@@ -20,17 +20,17 @@ bool WriteStream(std::FILE* stream, std::string_view bytes) {
 
 }  // namespace
 
-std::string ReasonLine(const std::string& reason) {
-  return "judgeadapt: " + reason + "\n";
+std::string ReasonLine(const Verdict& verdict) {
+  return verdict.program + ": " + verdict.reason + "\n";
 }
 
 std::string Message(const Verdict& verdict, const std::string& report_text) {
   if (verdict.kind != Verdict::Kind::kJudgeError)
-    return report_text;
-  std::string message = report_text;
+    return verdict.jury + report_text;
+  std::string message = verdict.jury + report_text;
   if (!message.empty() && message.back() != '\n')
     message += '\n';
-  return message + ReasonLine(verdict.reason);
+  return message + ReasonLine(verdict);
 }
 
 int CloseStream(std::FILE* stream) {

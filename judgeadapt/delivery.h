@@ -12,10 +12,10 @@
 
 namespace judgeadapt {
 
-// The report with the reason line of a judge error, "judgeadapt: REASON",
-// after it; the report alone for a verdict on the answer.
+// The jury's lines, the report, and after a judge error the reason line,
+// "PROGRAM: REASON".
 std::string Message(const Verdict& verdict, const std::string& report_text);
-std::string ReasonLine(const std::string& reason);
+std::string ReasonLine(const Verdict& verdict);
 
 // std::fclose; a test passes WriteFile a close that fails, as a write-back
 // to a full disk can, which no test can stage.

@@ -9,8 +9,9 @@ int Deliver(const ProtocolRules& rules, const JudgeFiles& files, const Verdict& 
   if (Status delivered = rules.deliver(files, verdict, report_text); !delivered.ok()) {
     // Standard error is the one channel left: the whole message goes
     // there, with the reason it went nowhere else.
-    ToStandardError(Message({Verdict::Kind::kJudgeError, delivered.error().message},
-                            Message(verdict, report_text)));
+    Verdict failed{Verdict::Kind::kJudgeError, delivered.error().message};
+    failed.program = verdict.program;
+    ToStandardError(Message(failed, Message(verdict, report_text)));
     return rules.codes.judge_error;
   }
   return rules.codes.Of(verdict.kind);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "judgeadapt/jury.h"
 #include "judgeadapt/registry.h"
 #include "judgeadapt/report.h"
 #include "matchchk/matchchk.h"
@@ -10,7 +11,8 @@ namespace judgeadapt {
 namespace {
 
 constexpr const char* kSynopsis =
-    "judgeadapt [--task cover|match] [--line-ends dos|keep] PROTOCOL CHECKER ARGS...";
+    "judgeadapt [--task cover|match] [--line-ends dos|keep] [--team-message] PROTOCOL CHECKER "
+    "ARGS...";
 
 constexpr const char* kIntroduction = R"(
 Runs coverchk or matchchk under a judge's checker protocol, inside this
@@ -32,6 +34,9 @@ Options:
   --line-ends dos      (default) every LF that does not follow a CR reaches
                        the checker as CR LF; no other byte changes
   --line-ends keep     both files reach the checker byte for byte
+  --team-message       a line for the team too, where the protocol has a
+                       place for it: the kind of fault and its place in
+                       the team's output, never a byte of any file
   --help               this text
   --version            the version
 
@@ -103,9 +108,16 @@ std::string VerdictLines() {
     }
     text += "  " + std::string(task->checker) + ", any other ending: judge error\n";
   }
-  return text + "\nThe message is the checker's report with its CR LF line ends made LF, cut\n" +
-         "at " + std::to_string(kReportLimit / 1024) +
-         " KiB; a judge error adds a line \"judgeadapt: REASON\".\n";
+  return text +
+         "\nThe message opens, unless the answer is accepted, with the jury line: the\n"
+         "verdict, the file, the place and the cause, in at most " +
+         std::to_string(kJuryLineLimit) +
+         " bytes of printable\n"
+         "ASCII, a few lines that show the fault after it. The checker's report\n"
+         "follows with its CR LF line ends made LF, cut at " +
+         std::to_string(kReportLimit / 1024) +
+         " KiB; a judge error\n"
+         "adds a line \"judgeadapt: REASON\".\n";
 }
 
 }  // namespace

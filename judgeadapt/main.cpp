@@ -47,5 +47,6 @@ int main(int argc, char** argv) {
     return usage->exit_code;
   }
   const auto& request = std::get<judgeadapt::RunRequest>(command_line);
-  return judgeadapt::RunAdapted(*request.protocol, *request.task, request.files, request.line_ends);
+  return judgeadapt::RunAdapted(*request.protocol, *request.task, request.files,
+                                {request.line_ends, "judgeadapt"});
 }

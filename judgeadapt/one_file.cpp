@@ -38,7 +38,7 @@ int RunOneFileChecker(const ProtocolRules& protocol, const TaskRules& task, int 
                     files.error().message + "\n");
     return protocol.codes.judge_error;
   }
-  return RunAdapted(protocol, task, files.value(), platform::LineEnds::kDos);
+  return RunAdapted(protocol, task, files.value(), {platform::LineEnds::kDos, program});
 }
 
 }  // namespace judgeadapt

@@ -64,7 +64,7 @@ Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules, Span<const std::s
   }
   std::size_t file_count = std::min(words.size(), shape.max_files);
   if (words.size() < shape.min_files || words.size() - file_count > shape.max_extra_words)
-    return Error{"expected " + std::string(rules.synopsis) + " after CHECKER, got " +
+    return Error{"expected " + std::string(rules.synopsis) + ", got " +
                  std::to_string(args.size()) + " argument(s)"};
   for (std::size_t i = 0; i < file_count; ++i) {
     if (words[i].empty())
@@ -78,6 +78,8 @@ Result<JudgeFiles> ParseJudgeFiles(const ProtocolRules& rules, Span<const std::s
     if (!IsExtraWord(shape, words[i]))
       return Error{"unexpected \"" + std::string(words[i]) + "\" after the files (" +
                    std::string(rules.synopsis) + ")"};
+    if (shape.team_message_flag && words[i] == kTeamMessageFlag)
+      files.team_message = true;
   }
   auto named = [&](std::optional<std::size_t> at) -> std::optional<std::string> {
     if (at && *at < file_count)

@@ -40,6 +40,8 @@ struct ArgumentShape {
   std::optional<std::size_t> report_file = std::nullopt;
   // --testset T and --group G anywhere, and -appes after the report file.
   bool testlib_options = false;
+  // Among the extra words, kTeamMessageFlag asks for the team line.
+  bool team_message_flag = false;
 
   static constexpr ArgumentShape Files(std::size_t min, std::size_t max) {
     ArgumentShape shape;
@@ -74,6 +76,11 @@ struct ArgumentShape {
     shape.testlib_options = true;
     return shape;
   }
+  constexpr ArgumentShape WithTeamMessageFlag() const {
+    ArgumentShape shape = *this;
+    shape.team_message_flag = true;
+    return shape;
+  }
 };
 
 // The files a judge names after CHECKER.
@@ -83,7 +90,12 @@ struct JudgeFiles {
   std::optional<std::string> feedback_dir;
   std::optional<std::string> report_file;
   bool testlib_xml = false;  // -appes: the report file in testlib's XML result form
+  // The team line asked for: by judgeadapt's --team-message, or by the
+  // validator flag kTeamMessageFlag where the protocol takes flags.
+  bool team_message = false;
 };
+
+inline constexpr std::string_view kTeamMessageFlag = "team_message";
 
 // Gives the verdict and the message (the report, with the reason of a judge
 // error) to the judge where the protocol's judge looks for them.

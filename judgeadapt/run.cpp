@@ -1,6 +1,7 @@
 #include "judgeadapt/run.h"
 
 #include "judgeadapt/dispatch.h"
+#include "judgeadapt/jury.h"
 #include "judgeadapt/report.h"
 #include "platform/file_view.h"
 
@@ -14,9 +15,20 @@ std::string SourceName(const std::optional<std::string>& path) {
 }  // namespace
 
 int RunAdapted(const ProtocolRules& protocol, const TaskRules& task, const JudgeFiles& files,
-               platform::LineEnds line_ends) {
+               const RunSettings& settings) {
+  auto deliver = [&](bool ran, Verdict verdict, const platform::Finding& finding,
+                     std::string_view file, const std::string& report_text) {
+    verdict.program = settings.program;
+    // A fault before the checker ran has its reason line alone, which
+    // names the file and the cause.
+    if (ran && verdict.kind != Verdict::Kind::kAccepted)
+      verdict.jury = JuryLines(verdict, finding, file);
+    if (files.team_message && verdict.kind == Verdict::Kind::kWrongAnswer)
+      verdict.team = TeamLine(finding);
+    return Deliver(protocol, files, verdict, report_text);
+  };
   auto judge_error = [&](std::string reason) {
-    return Deliver(protocol, files, {Verdict::Kind::kJudgeError, std::move(reason)}, "");
+    return deliver(false, {Verdict::Kind::kJudgeError, std::move(reason)}, {}, {}, "");
   };
   // Both files open before the checker runs: a file the judge failed to
   // give is the judge's fault whatever the checker would read first.
@@ -29,12 +41,17 @@ int RunAdapted(const ProtocolRules& protocol, const TaskRules& task, const Judge
 
   Report report;
   ReportOutput output(report);
-  int code = task.run(view, output, line_ends);
+  platform::Finding finding;
+  int code = task.run(view, output, settings.line_ends, finding);
   report.Finish();
   if (const auto& failure = view.read_failure())
     return judge_error("cannot read " + failure->source + ": " +
                        platform::DescribeError(failure->error));
-  return Deliver(protocol, files, MapExit(task, code, report.last_line()), report.text());
+  Verdict verdict = MapExit(task, code, report.last_line(), files.input);
+  const std::string file = finding.file == task.input    ? files.input
+                           : finding.file == task.output ? SourceName(files.output)
+                                                         : std::string(finding.file);
+  return deliver(true, std::move(verdict), finding, file, report.text());
 }
 
 }  // namespace judgeadapt

@@ -33,14 +33,15 @@ std::string_view BaseName(std::string_view path) {
   return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
-Verdict MapExit(const TaskRules& task, int code, std::string_view last_line) {
+Verdict MapExit(const TaskRules& task, int code, std::string_view last_line,
+                std::string_view input) {
   for (const ExitMeaning& meaning : task.exits) {
     if (meaning.code != code || (!meaning.last_line.empty() && meaning.last_line != last_line))
       continue;
     // The checker's line goes in last: whatever it holds is quoted as it is.
     std::string reason =
         Filled(std::string(meaning.reason), "{code}", std::to_string(meaning.code));
-    reason = Filled(reason, "{input}", task.input);
+    reason = Filled(reason, "{input}", input);
     reason = Filled(reason, "{last}", last_line.substr(0, kQuotedLength));
     return {meaning.kind, reason};
   }

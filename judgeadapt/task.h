@@ -7,6 +7,7 @@
 #include "judgeadapt/span.h"
 #include "judgeadapt/verdict.h"
 #include "platform/files.h"
+#include "platform/finding.h"
 #include "platform/line_ends.h"
 #include "platform/output.h"
 
@@ -15,7 +16,8 @@ namespace judgeadapt {
 // What one exit code of a checker means. A row with a `last_line` holds
 // only when the report ends with that line; the first row that holds
 // decides. In `reason`, "{last}" stands for the report's last line,
-// "{code}" for the row's code and "{input}" for the task's input file.
+// "{code}" for the row's code and "{input}" for the input file as the judge
+// named it.
 struct ExitMeaning {
   int code;
   std::string_view last_line;  // empty: any
@@ -30,8 +32,10 @@ struct TaskRules {
   std::string_view input;    // the fixed names under which the checker
   std::string_view output;   // asks for its two files
   // Runs the check once over `files` read under `line_ends`, the report
-  // into `report`; the exit code the checker's program would end with.
-  int (*run)(platform::Files& files, platform::Output& report, platform::LineEnds line_ends);
+  // into `report`, what it rejected into `finding`; the exit code the
+  // checker's program would end with.
+  int (*run)(platform::Files& files, platform::Output& report, platform::LineEnds line_ends,
+             platform::Finding& finding);
   Span<const ExitMeaning> exits;
 };
 
@@ -48,7 +52,8 @@ std::string_view BaseName(std::string_view path);
 std::string_view KindName(Verdict::Kind kind);
 
 // How the checker's exit code and the last line of its report read as a
-// verdict.
-Verdict MapExit(const TaskRules& task, int code, std::string_view last_line);
+// verdict; `input` is the input file as the judge named it.
+Verdict MapExit(const TaskRules& task, int code, std::string_view last_line,
+                std::string_view input);
 
 }  // namespace judgeadapt

@@ -11,6 +11,11 @@
 namespace matchchk {
 namespace {
 
+// The words of a finding about the representation of collection `side`.
+std::string Ordinal(int side) {
+  return side == 1 ? "first" : "second";
+}
+
 class AnswerFileReader {
  public:
   AnswerFileReader(TextIo& io, const AnswerFile& answer) : Io(io), Answer(answer) {}
@@ -23,8 +28,36 @@ class AnswerFileReader {
     Io.WriteLine(message);
     return false;
   }
+  // Fail, with what was found at `at` for the jury and the team.
+  bool Reject(std::string_view message, const platform::Place& at, std::string cause,
+              std::string team, std::string expected = {}) {
+    if (Answer.Finding != nullptr) {
+      platform::Finding& finding = *Answer.Finding;
+      finding.placed = true;
+      finding.place = at;
+      finding.cause = std::move(cause);
+      finding.team = std::move(team);
+      finding.expected = std::move(expected);
+      if (finding.found.empty() && !finding.expected.empty()) {
+        const std::string_view ahead = File.Ahead();
+        finding.found = ahead.empty() ? "the end of the file" : platform::Quoted(ahead);
+      }
+    }
+    return Fail(message);
+  }
+  // The offset of the next byte, when a finding is asked for: its line is
+  // counted once the check is over.
+  platform::Place Here() { return Answer.Finding != nullptr ? File.Here() : platform::Place{}; }
+  // Where the word being read began.
+  platform::Place WordStart() {
+    platform::Place at = Here();
+    at.offset -= WordLength;
+    return at;
+  }
   bool FailIo() {
     ReadFailed = true;
+    if (Answer.Finding != nullptr)
+      Answer.Finding->cause = "reading failed";
     return Fail(kIoErrorLine);
   }
   // An end test also gives true when reading failed underneath it; such a
@@ -33,12 +66,15 @@ class AnswerFileReader {
 
   // Everything behind the opening.
   bool ReadContent(const Collection& collection1, const Collection& collection2);
-  bool ReadRepresentationLine(const Collection& collection, Representation& representation);
+  bool ReadRepresentationLine(int side, const Collection& collection,
+                              Representation& representation);
   // Looks the word up in the collection of the line being read.
   bool EndWord(Representation& representation);
-  bool ExpectLineBreak();
-  bool ExpectLineBreakChar(unsigned char expected);
+  // The line break after line `line` of the answer.
+  bool ExpectLineBreak(int line);
+  bool ExpectLineBreakChar(unsigned char expected, int line);
   bool ExpectOnlyBlanks();
+  bool RejectLength(const std::string& text, std::size_t error_position);
 
   TextIo& Io;
   const AnswerFile& Answer;
@@ -46,6 +82,7 @@ class AnswerFileReader {
   StringIndex Index;
   unsigned char Word[kMaxStringLength];
   std::size_t WordLength = 0;
+  int Side = 0;             // the collection of the line being read
   bool ReadFailed = false;  // the failure came from reading, not from the content
 };
 
@@ -53,11 +90,16 @@ AnswerReadOutcome AnswerFileReader::Read(platform::Heap& heap, std::string_view 
                                          const Collection& collection1,
                                          const Collection& collection2) {
   for (Representation* representation : {&Answer.Answer1, &Answer.Answer2}) {
-    if (!TakeBlock(heap, Io, kRepresentationBlock, representation->Entries))
+    if (!TakeBlock(heap, Io, kRepresentationBlock, representation->Entries)) {
+      if (Answer.Finding != nullptr)
+        Answer.Finding->cause = "no memory was left for the representations";
       return AnswerReadOutcome::kNoMemory;
+    }
   }
   Io.OpenForReading(File, file_name);
   if (Io.TakeIoStatus() != 0) {
+    if (Answer.Finding != nullptr)
+      Answer.Finding->cause = "cannot be opened";
     Io.WriteLine(kIoErrorLine);
     return AnswerReadOutcome::kNotOpened;
   }
@@ -73,16 +115,42 @@ bool AnswerFileReader::ReadContent(const Collection& collection1, const Collecti
   IntegerText length = TextToInteger(length_text);
   Answer.ReportedLength = length.Value;
   if (length.ErrorPosition != 0)
-    return Fail(kWrongLengthLine);
+    return RejectLength(length_text, length.ErrorPosition);
   if (Answer.ReportedLength == 0)
     return ExpectOnlyBlanks();
-  return ExpectLineBreak() && ReadRepresentationLine(collection1, Answer.Answer1) &&
-         ExpectLineBreak() && ReadRepresentationLine(collection2, Answer.Answer2) &&
+  return ExpectLineBreak(1) && ReadRepresentationLine(1, collection1, Answer.Answer1) &&
+         ExpectLineBreak(2) && ReadRepresentationLine(2, collection2, Answer.Answer2) &&
          ExpectOnlyBlanks();
 }
 
-bool AnswerFileReader::ReadRepresentationLine(const Collection& collection,
+bool AnswerFileReader::RejectLength(const std::string& text, std::size_t error_position) {
+  if (Answer.Finding == nullptr)
+    return Fail(kWrongLengthLine);
+  // The text is the file's first bytes: its place is known from it.
+  const std::size_t stop = error_position - 1;
+  platform::Place at;
+  at.offset = stop;
+  at.line = 1;
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < stop; ++i) {
+    if (text[i] == '\n') {
+      ++at.line;
+      line_start = i + 1;
+    }
+  }
+  at.column = stop - line_start + 1;
+  if (stop < text.size())
+    Answer.Finding->found = platform::Quoted(text.substr(stop));
+  return Reject(kWrongLengthLine, at,
+                text.empty() ? "the length line is empty" : "the length line is no integer alone",
+                "the first line is not an integer alone", "digits up to the line break");
+}
+
+bool AnswerFileReader::ReadRepresentationLine(int side, const Collection& collection,
                                               Representation& representation) {
+  Side = side;
+  if (Answer.LineStarts != nullptr)
+    Answer.LineStarts[side - 1] = Here();
   representation.Count = 0;
   Index.Build(collection);
   WordLength = 0;
@@ -93,6 +161,8 @@ bool AnswerFileReader::ReadRepresentationLine(const Collection& collection,
         return FailIo();
       return EndWord(representation);
     }
+    const platform::Place at = Here();
+    const std::string_view ahead = File.Ahead();
     unsigned char c = Io.ReadChar(File);
     if (Io.TakeIoStatus() != 0)
       return FailIo();
@@ -102,48 +172,82 @@ bool AnswerFileReader::ReadRepresentationLine(const Collection& collection,
       WordLength = 0;
     } else if (CapitalLetter::Has(c)) {
       // Only a 51st letter is left unread by ReadLetters.
-      return Fail(kNoSuchStringLine);
+      platform::Place start = at;
+      start.offset -= kMaxStringLength;
+      return Reject(kNoSuchStringLine, start,
+                    "word " + std::to_string(representation.Count + 1) + " of the " +
+                        Ordinal(Side) + " representation is longer than 50 letters",
+                    "a word longer than any string");
     } else {
-      return Fail(kOutputCharacterLine);
+      if (Answer.Finding != nullptr)
+        Answer.Finding->found = platform::Quoted(ahead);
+      return Reject(
+          kOutputCharacterLine, at, "the " + Ordinal(Side) + " representation holds a wrong byte",
+          "a byte that is no capital letter, '+' or line break", "A to Z, '+' or a line break");
     }
   }
 }
 
 bool AnswerFileReader::EndWord(Representation& representation) {
+  // Only a rejection spends anything on words.
+  auto numbered = [&] { return "word " + std::to_string(representation.Count + 1); };
   if (WordLength == 0)
-    return Fail(kZeroLengthStringLine);
+    return Reject(kZeroLengthStringLine, Here(),
+                  numbered() + " of the " + Ordinal(Side) + " representation is empty",
+                  "an empty word", "a capital letter");
   std::int16_t k = Index.Find(Word, WordLength);
-  if (k == -1)
-    return Fail(kNoSuchStringLine);
+  if (k == -1) {
+    const std::string_view letters(reinterpret_cast<const char*>(Word), WordLength);
+    return Reject(kNoSuchStringLine, WordStart(),
+                  numbered() + " of the " + Ordinal(Side) + " representation, " +
+                      platform::Quoted(letters) + ", is no string of the " + Ordinal(Side) +
+                      " collection",
+                  "a word that is not a string of the " + Ordinal(Side) + " collection");
+  }
   if (representation.Count == kMaxEntries)
-    return Fail(kTooManyStringsLine);
+    return Reject(kTooManyStringsLine, WordStart(),
+                  "the " + Ordinal(Side) + " representation has more than " +
+                      std::to_string(kMaxEntries) + " words",
+                  "more words than a representation may have");
   ++representation.Count;
   representation.Entries[representation.Count - 1] = k;
   return true;
 }
 
-bool AnswerFileReader::ExpectLineBreak() {
-  return ExpectLineBreakChar(platform::kCr) && ExpectLineBreakChar(platform::kLf);
+bool AnswerFileReader::ExpectLineBreak(int line) {
+  return ExpectLineBreakChar(platform::kCr, line) && ExpectLineBreakChar(platform::kLf, line);
 }
 
-bool AnswerFileReader::ExpectLineBreakChar(unsigned char expected) {
+bool AnswerFileReader::ExpectLineBreakChar(unsigned char expected, int line) {
+  auto missing = [&](const platform::Place& at) {
+    return Reject(kMissingLineBreakLine, at,
+                  line == 1 ? "no line break follows the length"
+                            : "no line break follows the first representation",
+                  line == 1 ? "no line break after the length"
+                            : "no line break after the first representation",
+                  "a line break");
+  };
   if (Io.AtFileEnd(File)) {
     if (ReadFailedAtEnd())
       return FailIo();
-    return Fail(kMissingLineBreakLine);
+    return missing(Here());
   }
+  const platform::Place at = Here();
   unsigned char c = Io.ReadChar(File);
   if (Io.TakeIoStatus() != 0)
     return FailIo();
   if (c != expected)
-    return Fail(kMissingLineBreakLine);
+    return missing(at);
   return true;
 }
 
 bool AnswerFileReader::ExpectOnlyBlanks() {
   Io.SkipWhiteSpace(File);
   if (!Io.AtFileEnd(File))
-    return Fail(kTrashLine);
+    return Reject(kTrashLine, Here(),
+                  Answer.ReportedLength == 0 ? "more than blanks follows the length 0"
+                                             : "more than blanks follows the second representation",
+                  "more than blanks after the answer", "blanks up to the end");
   if (ReadFailedAtEnd())
     return FailIo();
   return true;

@@ -5,6 +5,7 @@
 
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
+#include "platform/finding.h"
 #include "platform/heap.h"
 
 namespace matchchk {
@@ -24,6 +25,10 @@ struct AnswerFile {
   std::int32_t& ReportedLength;
   Representation& Answer1;
   Representation& Answer2;
+  // When not null, what the reader rejected and where, and the places
+  // where the two representation lines begin.
+  platform::Finding* Finding;
+  platform::Place* LineStarts;
 };
 
 // Reads and validates the answer file: the length, and unless it is 0 one

@@ -8,6 +8,7 @@
 #include "matchchk/answer_file.h"
 #include "matchchk/matchchk.h"
 #include "matchchk/types.h"
+#include "platform/finding.h"
 
 namespace matchchk {
 
@@ -22,6 +23,11 @@ struct CheckerState {
   Representation Tester1;
   Representation Tester2;
   std::int32_t TesterLength = 0;
+  // When not null, the run tells here what it rejected and where, counting
+  // lines and columns as it reads; the report stays as it is.
+  platform::Finding* Finding = nullptr;
+  // With a finding, where the two representation lines of the answer begin.
+  platform::Place RepresentationStarts[2];
 };
 
 }  // namespace matchchk

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/finding.h"
 #include "platform/line_ends.h"
 #include "platform/output.h"
 #include "platform/platform.h"
@@ -77,9 +78,12 @@ inline constexpr std::string_view kRepresentationsDifferLine =
 // `files` under the line-end rule `line_ends`, verifies the answer, solves
 // the task and compares, writing the report to `output`. It takes a fresh
 // heap of the old size and a fresh state, so it may run many times in one
-// process. Gives the exit code.
+// process. Gives the exit code. Where it rejects, it tells what it found
+// into `finding` (when not null); the place's line and column are counted
+// after, by reading the file again where it can be.
 int RunMatchCheck(platform::Files& files, platform::Output& output,
-                  platform::LineEnds line_ends = platform::LineEnds::kKeep);
+                  platform::LineEnds line_ends = platform::LineEnds::kKeep,
+                  platform::Finding* finding = nullptr);
 
 // Everything one run produces (driver.h).
 struct CheckerState;

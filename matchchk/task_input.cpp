@@ -14,6 +14,10 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
   using Kind = TaskInputFault::Kind;
   std::int32_t count = io.ReadInteger(file, &fault.Token);
   fault.Line = file.Line();
+  ++fault.Side;
+  fault.Number = 0;
+  fault.At = file.Here();
+  fault.At.offset -= fault.Token.size();
   io.SkipLine(file);
   if (std::uint16_t status = io.TakeIoStatus(); status != 0) {
     io.WriteLine(kIoErrorLine);
@@ -33,6 +37,8 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
     return false;
   }
   for (int i = 1; i <= collection.Count; ++i) {
+    fault.At = file.Here();
+    fault.Number = i;
     std::string line = io.ReadString(file, kMaxStringLength);
     fault.Line = file.Line();
     io.SkipLine(file);
@@ -49,6 +55,7 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
       fault.Cause = Kind::kLetter;
       fault.Column = FirstNonLetter(slot) + 1;
       fault.Byte = slot.Chars[fault.Column - 1];
+      fault.At.offset += fault.Column - 1;
       return false;
     }
   }
@@ -74,12 +81,13 @@ bool CheckLetters(TextIo& io, const String50& string) {
 }
 
 bool ReadTaskInput(TextIo& io, platform::Heap& heap, std::string_view file_name,
-                   Collection& collection1, Collection& collection2, TaskInputFault* fault) {
+                   Collection& collection1, Collection& collection2, TaskInputFault* fault,
+                   bool count_lines) {
   TaskInputFault unused;
   TaskInputFault& found = fault != nullptr ? *fault : unused;
   found = {};
   TextReader file;
-  if (fault != nullptr)
+  if (fault != nullptr && count_lines)
     file.CountLines();
   io.OpenForReading(file, file_name);
   if (std::uint16_t status = io.TakeIoStatus(); status != 0) {

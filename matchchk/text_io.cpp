@@ -140,6 +140,7 @@ bool TextIo::Fill(TextReader& file) {
   // leaves nothing of it to be counted again.
   if (file.CountsLines)
     file.CrsBefore += CrsIn(file.Buffer, file.Filled, file.AddsCrs, file.LastOfLastBuffer);
+  file.Places.Leave(file.Buffer, file.Filled);
   if (file.Filled > 0)
     file.LastOfLastBuffer = file.Buffer[file.Filled - 1];
   file.Position = file.Filled = 0;
@@ -246,6 +247,7 @@ void TextIo::OpenForReading(TextReader& file, std::string_view name) {
   file.Position = file.Filled = 0;
   file.LastOfLastBuffer = 0;
   file.CrsBefore = 0;
+  file.Places = {};
 }
 
 void TextIo::CloseFile(TextReader& file) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/finding.h"
 #include "platform/line_ends.h"
 #include "platform/output.h"
 #include "platform/runtime_codes.h"
@@ -24,6 +25,16 @@ class TextReader {
   // byte read, and the checker's own report never names a line.
   void CountLines() { CountsLines = true; }
   std::uint64_t Line() const;
+  // The offset of the next unread byte in the file as it is, for a
+  // finding; its line and column stay unknown.
+  platform::Place Here() { return Places.At(Buffer, Position); }
+  // The buffered bytes from the next unread one on, as they are, a few more
+  // than a finding shows.
+  std::string_view Ahead() const {
+    const std::size_t rest = Position < Filled ? Filled - Position : 0;
+    return {reinterpret_cast<const char*>(Buffer) + Position,
+            rest < platform::kShownBytes + 1 ? rest : platform::kShownBytes + 1};
+  }
 
  private:
   friend class TextIo;
@@ -47,7 +58,8 @@ class TextReader {
   std::size_t Filled = 0;
   unsigned char LastOfLastBuffer = 0;
   bool CountsLines = false;
-  std::uint64_t CrsBefore = 0;  // in the buffers read before this one, the rule's too
+  std::uint64_t CrsBefore = 0;    // in the buffers read before this one, the rule's too
+  platform::PlaceCounter Places;  // offsets only
   // On a cache line: a read into a buffer that starts elsewhere copies
   // measurably slower.
   alignas(64) unsigned char Buffer[platform::kReadBufferSize];

@@ -4,6 +4,7 @@
 
 #include "matchchk/text_io.h"
 #include "matchchk/types.h"
+#include "platform/finding.h"
 
 namespace matchchk {
 
@@ -18,9 +19,12 @@ bool CompareRemainder(const String50& partial, std::int16_t offset, const String
 
 // True when both representations are non-empty, representation 1 is
 // `reported_length` long, and both spell the same string; otherwise prints
-// the reason.
+// the reason, and when `finding` is not null tells there what differs and
+// where, the two representation lines beginning at `line_starts`.
 bool VerifyRepresentations(TextIo& io, const Collection& collection1, const Collection& collection2,
                            std::int32_t reported_length, const Representation& representation1,
-                           const Representation& representation2);
+                           const Representation& representation2,
+                           platform::Finding* finding = nullptr,
+                           const platform::Place* line_starts = nullptr);
 
 }  // namespace matchchk

@@ -47,9 +47,21 @@ int FileView::Open(std::string_view name, Handle& handle) {
   for (std::size_t i = 0; i < sources_.size(); ++i) {
     if (sources_[i].name != name)
       continue;
-    if (sources_[i].handed_out)
-      return EBUSY;
-    sources_[i].handed_out = true;
+    Source& source = sources_[i];
+    // A second open reads the file again from its start, which a pipe
+    // cannot.
+    if (source.handed_out) {
+      if (source.stream == nullptr && source.owned) {
+        source.stream = std::fopen(source.description.c_str(), "rb");
+        if (source.stream == nullptr)
+          return LastError(EACCES);
+        std::setvbuf(source.stream, nullptr, _IONBF, 0);
+      }
+      if (source.stream == nullptr || std::fseek(source.stream, 0, SEEK_SET) != 0)
+        return ESPIPE;
+      std::clearerr(source.stream);
+    }
+    source.handed_out = true;
     handle = static_cast<Handle>(i);
     return 0;
   }

@@ -15,8 +15,12 @@ Status ToCmsStreams(const JudgeFiles&, const Verdict& verdict, const std::string
   bool accepted = verdict.kind == Verdict::Kind::kAccepted;
   if (Status score = ToStandardOutput(accepted ? "1.0\n" : "0.0\n"); !score.ok())
     return score;
-  ToStandardError(std::string(accepted ? "translate:success\n" : "translate:wrong\n") +
-                  CmsAdminLines(report_text));
+  // The first line is the contestant's: the team line in place of the
+  // verdict's word when there is one.
+  std::string contestant_line = accepted               ? "translate:success\n"
+                                : verdict.team.empty() ? "translate:wrong\n"
+                                                       : verdict.team;
+  ToStandardError(contestant_line + CmsAdminLines(Message(verdict, report_text)));
   return Ok();
 }
 

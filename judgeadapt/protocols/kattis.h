@@ -6,6 +6,7 @@ namespace judgeadapt {
 
 inline constexpr const char* kKattisMessageFile = "judgemessage.txt";
 inline constexpr const char* kKattisErrorFile = "judgeerror.txt";
+inline constexpr const char* kKattisTeamFile = "teammessage.txt";
 
 // Kattis, DOMjudge and the ICPC problem package format.
 extern const ProtocolRules kKattisProtocol;

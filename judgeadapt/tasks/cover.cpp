@@ -11,7 +11,7 @@ constexpr ExitMeaning kCoverExits[] = {
     {coverchk::kJudgeSideFault,
      {},
      Verdict::Kind::kJudgeError,
-     "coverchk found the input file missing or malformed (exit code {code})"},
+     "coverchk found {input} missing or malformed (exit code {code})"},
     {coverchk::kAnswerUnreadable,
      {},
      Verdict::Kind::kJudgeError,
@@ -19,8 +19,9 @@ constexpr ExitMeaning kCoverExits[] = {
 };
 
 // coverchk drops every CR it reads, so no line-end rule changes its verdict.
-int RunCover(platform::Files& files, platform::Output& report, platform::LineEnds) {
-  return coverchk::RunCoverCheck(files, report);
+int RunCover(platform::Files& files, platform::Output& report, platform::LineEnds,
+             platform::Finding& finding) {
+  return coverchk::RunCoverCheck(files, report, &finding);
 }
 
 }  // namespace

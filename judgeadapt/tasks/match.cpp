@@ -21,11 +21,11 @@ constexpr ExitMeaning kMatchExits[] = {
     {matchchk::kJudgeSideFault, matchchk::kInternalErrorLine, Verdict::Kind::kJudgeError,
      "matchchk's own solver failed (\"{last}\", exit code {code})"},
     {matchchk::kJudgeSideFault, matchchk::kOutOfMemoryLine, Verdict::Kind::kJudgeError,
-     "matchchk ran short of memory reading \"{input}\" or solving (\"{last}\", exit code {code})"},
+     "matchchk ran short of memory reading {input} or solving (\"{last}\", exit code {code})"},
     {matchchk::kJudgeSideFault,
      {},
      Verdict::Kind::kJudgeError,
-     "matchchk found \"{input}\" missing or malformed (\"{last}\", exit code {code})"},
+     "matchchk found {input} missing or malformed (\"{last}\", exit code {code})"},
     {matchchk::kAnswerUnreadable,
      {},
      Verdict::Kind::kJudgeError,
@@ -33,8 +33,9 @@ constexpr ExitMeaning kMatchExits[] = {
      "{code})"},
 };
 
-int RunMatch(platform::Files& files, platform::Output& report, platform::LineEnds line_ends) {
-  return matchchk::RunMatchCheck(files, report, line_ends);
+int RunMatch(platform::Files& files, platform::Output& report, platform::LineEnds line_ends,
+             platform::Finding& finding) {
+  return matchchk::RunMatchCheck(files, report, line_ends, &finding);
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ const TestlibXmlCase kTestlibXmlCases[] = {
      std::string(kXmlHead) + "<result outcome = \"accepted\">Correct!.</result>\n"},
     {"wrong_answer", "-appes", "1\n3\n", 1,
      std::string(kXmlHead) +
-         "<result outcome = \"wrong-answer\">Incorrect course number!.</result>\n"},
+         "<result outcome = \"wrong-answer\">wrong answer: {output}, line 2, column 1 (byte 2): "
+         "course number 1 of the 1 named (number 2 of the file) reads as 3, outside "
+         "1..2.Incorrect course number!.</result>\n"},
     // testlib's own checkers take the flag in capitals too.
     {"upper_case_flag", "-APPES", "2\n1 2\n", 0,
      std::string(kXmlHead) + "<result outcome = \"accepted\">Correct!.</result>\n"},
@@ -67,7 +69,10 @@ TEST_P(JudgeadaptTestlibXml, WritesTestlibsResultForm) {
       Run({"testlib", "coverchk", "--testset", "tests", Write("input", kCoverInput), "--group", "",
            Write("output", c.output), "answer", report_file(), c.appes});
   EXPECT_EQ(result.exit_code, c.exit_code) << result.err;
-  EXPECT_EQ(Read(report_file()), c.xml);
+  std::string xml = c.xml;
+  if (std::size_t mark = xml.find("{output}"); mark != std::string::npos)
+    xml.replace(mark, 8, (root() / "output").string());
+  EXPECT_EQ(Read(report_file()), xml);
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, JudgeadaptTestlibXml, ::testing::ValuesIn(kTestlibXmlCases),
@@ -97,7 +102,12 @@ TEST_F(JudgeadaptTest, CmsTakesTheTaskTypeWordAfterTheFiles) {
                                 Write("correct", "c\n"), Write("output", "1\n1\n"), word});
     EXPECT_EQ(result.exit_code, 0) << word << ": " << result.err;
     EXPECT_EQ(result.out, "0.0\n") << word;
-    EXPECT_EQ(result.err, "translate:wrong\nADMIN_MESSAGE: Requirement not fullfilled!\n") << word;
+    EXPECT_EQ(result.err,
+              "translate:wrong\nADMIN_MESSAGE: wrong answer: " + (root() / "output").string() +
+                  ", line 1, column 1 (byte 0): requirement 2 of 3 is met by none of the 1 "
+                  "courses named; courses meeting it: 2\nADMIN_MESSAGE: Requirement not "
+                  "fullfilled!\n")
+        << word;
   }
 }
 

@@ -86,9 +86,9 @@ TEST_F(JudgeadaptTest, MissingFilesAreJudgeErrorsThatNameThem) {
 TEST_F(JudgeadaptTest, AFailedReadOfAJudgesFileIsAJudgeError) {
   AdapterResult result = Run({"kattis", "matchchk", "/proc/self/mem", "answer", feedback()}, "0\n");
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(Read(feedback() + "/judgemessage.txt"), "");
-  EXPECT_EQ(Read(feedback() + "/judgeerror.txt"),
-            "judgeadapt: cannot read /proc/self/mem: Input/output error\n");
+  const std::string reason = "judgeadapt: cannot read /proc/self/mem: Input/output error\n";
+  EXPECT_EQ(Read(feedback() + "/judgemessage.txt"), reason);
+  EXPECT_EQ(Read(feedback() + "/judgeerror.txt"), reason);
 }
 
 TEST_F(JudgeadaptTest, WritesNothingButTheMessagePlaces) {
@@ -101,7 +101,7 @@ TEST_F(JudgeadaptTest, WritesNothingButTheMessagePlaces) {
       // RunUnder's own files for the judge aside.
       std::string name = fs::path(path).filename().string();
       if (!before.contains(path) && !name.starts_with("input.") && !name.starts_with("output.") &&
-          !name.starts_with("correct.") && name != "info")
+          !name.starts_with("correct.") && !name.starts_with("stdin.") && name != "info")
         written.insert(name);
     }
     std::set<std::string> places;

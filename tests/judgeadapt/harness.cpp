@@ -1,6 +1,7 @@
 #include "tests/judgeadapt/harness.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "tests/support/run_process.h"
@@ -19,6 +20,11 @@ const ProtocolCase& Protocol(const char* name) {
   }
   ADD_FAILURE() << "no protocol " << name;
   return kProtocols[0];
+}
+
+std::string Untagged(const std::string& text) {
+  static const std::regex kTag("(input|output|correct)\\.[0-9]+");
+  return std::regex_replace(text, kTag, "$1.#");
 }
 
 JudgeadaptTest::JudgeadaptTest() : scratch_("judgeadapt-test"), root_(scratch_.path()) {
@@ -44,7 +50,12 @@ AdapterResult JudgeadaptTest::Run(const std::vector<std::string>& args,
                                   const std::string& program) {
   ++runs_;  // JudgeArguments names its files after the runs made before
   testing_support::RunOptions options;
-  options.stdin_bytes = stdin_bytes;
+  // A regular file, as Kattis and DOMjudge give the contestant's output;
+  // a pipe only when a test asks for one.
+  if (stdin_bytes && pipe_stdin_)
+    options.stdin_bytes = stdin_bytes;
+  else if (stdin_bytes)
+    options.stdin_file = Write("stdin." + std::to_string(runs_), *stdin_bytes);
   options.working_directory = home().string();
   options.capture_stderr = true;
   // A guard against a hanging program only; no test depends on it.
@@ -72,6 +83,7 @@ std::vector<std::string> JudgeadaptTest::JudgeArguments(const ProtocolCase& prot
   std::error_code ignored;
   fs::remove(feedback() + "/judgemessage.txt", ignored);
   fs::remove(feedback() + "/judgeerror.txt", ignored);
+  fs::remove(feedback() + "/teammessage.txt", ignored);
   fs::remove(report_file(), ignored);
   if (protocol.output_on_stdin) {
     stdin_bytes = output;
@@ -95,6 +107,7 @@ void JudgeadaptTest::ReadMessage(const ProtocolCase& protocol, AdapterResult& re
     case Channel::kFeedbackDir:
       result.message = Read(feedback() + "/judgemessage.txt");
       result.judge_error_file = Read(feedback() + "/judgeerror.txt");
+      result.team_file = Read(feedback() + "/teammessage.txt");
       break;
     case Channel::kReportFile:
       result.message = Read(report_file());

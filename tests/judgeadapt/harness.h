@@ -21,6 +21,7 @@ struct AdapterResult {
   std::string err;
   std::string message;           // the judge's message channel, when RunUnder ran it
   std::string judge_error_file;  // judgeerror.txt, when the protocol has one
+  std::string team_file;         // teammessage.txt, when the protocol has one
 };
 
 enum class Verdict { kAccepted, kWrong, kJudgeError };
@@ -66,8 +67,8 @@ class JudgeadaptTest : public ::testing::Test {
   std::string Read(const fs::path& path) const;
 
   // Runs `program` (judgeadapt by default) in home() with `args`, standard
-  // input from `stdin_bytes` (else /dev/null), and checks that home() is
-  // empty after it.
+  // input a file of `stdin_bytes` (a pipe after PipeStandardInput(); else
+  // /dev/null), and checks that home() is empty after it.
   AdapterResult Run(const std::vector<std::string>& args,
                     const std::optional<std::string>& stdin_bytes = std::nullopt,
                     const std::string& program = JUDGEADAPT_BINARY);
@@ -89,6 +90,7 @@ class JudgeadaptTest : public ::testing::Test {
                          const std::string& input, const std::string& output,
                          const std::vector<std::string>& options = {});
 
+  void PipeStandardInput() { pipe_stdin_ = true; }
   const fs::path& root() const { return root_; }
   fs::path home() const { return root_ / "home"; }
   std::string feedback() const { return (root_ / "feedback").string(); }
@@ -98,9 +100,14 @@ class JudgeadaptTest : public ::testing::Test {
   testing_support::TempDir scratch_;
   fs::path root_;
   int runs_ = 0;
+  bool pipe_stdin_ = false;
 };
 
 const ProtocolCase& Protocol(const char* name);
+
+// `text` with the tags that tell the files of a test's runs apart
+// ("input.3") made one ("input.#"), so that two runs' messages compare.
+std::string Untagged(const std::string& text);
 
 using testing_support::Dos;
 

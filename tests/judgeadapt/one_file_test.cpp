@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <tuple>
 
@@ -58,13 +59,16 @@ std::string FromEnvironment(const char* name, const std::string& fallback) {
 class OneFileChecker : public JudgeadaptTest,
                        public ::testing::WithParamInterface<std::tuple<ProtocolCase, AnswerCase>> {
  protected:
-  // Runs the one-file checker as the protocol's judge calls it.
-  AdapterResult RunOneFile(const ProtocolCase& protocol, const AnswerCase& c) {
+  // Runs the one-file checker as the protocol's judge calls it, `flags`
+  // after the files.
+  AdapterResult RunOneFile(const ProtocolCase& protocol, const AnswerCase& c,
+                           const std::vector<std::string>& flags = {}) {
     std::string program = FromEnvironment("CHECKERS_ONE_FILE_DIR", ONE_FILE_DIR) + "/" + c.task +
                           "chk_" + protocol.name + FromEnvironment("CHECKERS_ONE_FILE_SUFFIX", "");
     std::string runner = FromEnvironment("CHECKERS_ONE_FILE_RUNNER", "");
     std::optional<std::string> stdin_bytes;
     std::vector<std::string> args = JudgeArguments(protocol, c.input, c.output, stdin_bytes);
+    args.insert(args.end(), flags.begin(), flags.end());
     if (!runner.empty())
       args.insert(args.begin(), program);
     AdapterResult result = Run(args, stdin_bytes, runner.empty() ? program : runner);
@@ -77,11 +81,18 @@ TEST_P(OneFileChecker, DoesWhatJudgeadaptDoes) {
   const auto& [protocol, c] = GetParam();
   AdapterResult adapter = RunUnder(protocol, std::string(c.task) + "chk", c.input, c.output);
   AdapterResult one_file = RunOneFile(protocol, c);
+  // The same lines, but that the one-file checker tells a judge error's
+  // reason by its own name.
+  const std::string name = std::string(c.task) + "chk_" + protocol.name;
+  auto as_one_file = [&name](const std::string& text) {
+    return std::regex_replace(Untagged(text), std::regex("(^|\n)judgeadapt: "), "$1" + name + ": ");
+  };
   EXPECT_EQ(one_file.exit_code, adapter.exit_code);
   EXPECT_EQ(one_file.out, adapter.out);
-  EXPECT_EQ(one_file.err, adapter.err);
-  EXPECT_EQ(one_file.message, adapter.message);
-  EXPECT_EQ(one_file.judge_error_file, adapter.judge_error_file);
+  EXPECT_EQ(Untagged(one_file.err), as_one_file(adapter.err));
+  EXPECT_EQ(Untagged(one_file.message), as_one_file(adapter.message));
+  EXPECT_EQ(Untagged(one_file.judge_error_file), as_one_file(adapter.judge_error_file));
+  EXPECT_EQ(Untagged(one_file.team_file), as_one_file(adapter.team_file));
 }
 
 INSTANTIATE_TEST_SUITE_P(ProtocolsAndAnswers, OneFileChecker,
@@ -116,6 +127,47 @@ TEST_F(JudgeadaptTest, OneFileProgramNamesItselfWithoutItsWindowsDirectory) {
   EXPECT_TRUE(result.err.starts_with("usage: check.exe [--testset T]")) << result.err;
   EXPECT_NE(result.err.find("\ncheck.exe: expected "), std::string::npos) << result.err;
 }
+
+// A one-file checker's usage line and error name it and its own arguments,
+// not judgeadapt's.
+TEST_F(JudgeadaptTest, OneFileCheckersNameThemselvesInTheirUsage) {
+  for (const ProtocolCase& protocol : kProtocols) {
+    const std::string name =
+        std::string("matchchk_") + protocol.name + FromEnvironment("CHECKERS_ONE_FILE_SUFFIX", "");
+    const std::string program = FromEnvironment("CHECKERS_ONE_FILE_DIR", ONE_FILE_DIR) + "/" + name;
+    if (!FromEnvironment("CHECKERS_ONE_FILE_RUNNER", "").empty())
+      GTEST_SKIP() << "the runner's program name is not the checker's";
+    AdapterResult result = Run({}, std::nullopt, program);
+    EXPECT_EQ(result.exit_code, protocol.judge_error) << name;
+    EXPECT_TRUE(result.err.starts_with("usage: " + name + " ")) << result.err;
+    EXPECT_NE(result.err.find("\n" + name + ": expected "), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("CHECKER"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("judgeadapt"), std::string::npos) << result.err;
+  }
+}
+
+// The output validator flag that a package sets asks the one-file kattis
+// validator for what judgeadapt --team-message gives.
+class OneFileKattisValidator : public OneFileChecker {};
+
+TEST_P(OneFileKattisValidator, GivesTheTeamLineForItsValidatorFlag) {
+  const auto& [protocol, c] = GetParam();
+  AdapterResult adapter =
+      RunUnder(protocol, std::string(c.task) + "chk", c.input, c.output, {"--team-message"});
+  AdapterResult one_file = RunOneFile(protocol, c, {"team_message"});
+  EXPECT_EQ(one_file.exit_code, adapter.exit_code);
+  EXPECT_EQ(one_file.team_file, adapter.team_file);
+  auto first_line = [](const std::string& text) {
+    const std::string untagged = Untagged(text);
+    return untagged.substr(0, untagged.find('\n'));
+  };
+  EXPECT_EQ(first_line(one_file.message), first_line(adapter.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OneFileKattisValidator,
+                         ::testing::Combine(::testing::Values(Protocol("kattis")),
+                                            ::testing::ValuesIn(kAnswers)),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace judgeadapt_test

@@ -68,6 +68,11 @@ const UsageCase kUsageCases[] = {
      {"cms", "C", "--line-ends=keep", "I", "A", "O"},
      1,
      "--line-ends stands after PROTOCOL cms: options go before PROTOCOL"},
+    // Among kattis's flags it would be ignored, and no team line written.
+    {"team_message_after_the_files",
+     {"kattis", "C", "I", "A", "F", "--team-message"},
+     1,
+     "--team-message stands after PROTOCOL kattis: options go before PROTOCOL"},
     // testlib's own checkers would write a report file named "-appes".
     {"testlib_appes_without_report_file", {"testlib", "C", "I", "O", "A", "-appes"}, 3, "-appes"},
     {"cms_with_a_word_that_is_no_task_type", {"cms", "C", "I", "A", "O", "bogus"}, 1, "\"bogus\""},

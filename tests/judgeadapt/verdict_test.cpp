@@ -31,7 +31,7 @@ const EndingCase kEndings[] = {
     {"cover_correct", judgeadapt::kCoverTask, 1, "Correct!", Kind::kAccepted, ""},
     {"cover_wrong", judgeadapt::kCoverTask, 102, "Course not exists!", Kind::kWrongAnswer, ""},
     {"cover_bad_input", judgeadapt::kCoverTask, 101, "Incorrect input file!", Kind::kJudgeError,
-     "coverchk found the input file missing or malformed (exit code 101)"},
+     "coverchk found /judge/badm.in missing or malformed (exit code 101)"},
     {"cover_no_answer_file", judgeadapt::kCoverTask, 103, "Cant open output file!",
      Kind::kJudgeError, "coverchk could not open the contestant's output file (exit code 103)"},
     {"cover_other_code", judgeadapt::kCoverTask, 0, "", Kind::kJudgeError,
@@ -56,19 +56,19 @@ const EndingCase kEndings[] = {
      "matchchk's own solver failed (\"ERROR: Internal error in solver!\", exit code 101)"},
     {"match_short_of_memory", judgeadapt::kMatchTask, 101, "ERROR: Out of memory!",
      Kind::kJudgeError,
-     "matchchk ran short of memory reading \"match.in\" or solving (\"ERROR: Out of memory!\", "
+     "matchchk ran short of memory reading /judge/badm.in or solving (\"ERROR: Out of memory!\", "
      "exit code 101)"},
     {"match_bad_input", judgeadapt::kMatchTask, 101, "ERROR: The size of collection is wrong!",
      Kind::kJudgeError,
-     "matchchk found \"match.in\" missing or malformed (\"ERROR: The size of collection is "
+     "matchchk found /judge/badm.in missing or malformed (\"ERROR: The size of collection is "
      "wrong!\", exit code 101)"},
     {"match_quotes_80_bytes", judgeadapt::kMatchTask, 101, kLongLine, Kind::kJudgeError,
-     "matchchk found \"match.in\" missing or malformed (\"" + kLongLine.substr(0, 80) +
+     "matchchk found /judge/badm.in missing or malformed (\"" + kLongLine.substr(0, 80) +
          "\", exit code 101)"},
     // A mark in the checker's line is quoted, not filled in.
     {"match_quotes_marks_as_they_are", judgeadapt::kMatchTask, 101, "{code} {input} {last}",
      Kind::kJudgeError,
-     "matchchk found \"match.in\" missing or malformed (\"{code} {input} {last}\", exit code "
+     "matchchk found /judge/badm.in missing or malformed (\"{code} {input} {last}\", exit code "
      "101)"},
     {"match_answer_unreadable", judgeadapt::kMatchTask, 103, "ERROR: I/O error occured!",
      Kind::kJudgeError,
@@ -82,7 +82,7 @@ class JudgeadaptEnding : public ::testing::TestWithParam<EndingCase> {};
 
 TEST_P(JudgeadaptEnding, ReadsAsItsVerdict) {
   const EndingCase& c = GetParam();
-  judgeadapt::Verdict verdict = judgeadapt::MapExit(c.task, c.code, c.last_line);
+  judgeadapt::Verdict verdict = judgeadapt::MapExit(c.task, c.code, c.last_line, "/judge/badm.in");
   EXPECT_EQ(verdict.kind, c.kind);
   EXPECT_EQ(verdict.reason, c.reason);
 }
@@ -93,24 +93,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, JudgeadaptEnding, ::testing::ValuesIn(kEndings),
 class JudgeadaptReason : public JudgeadaptTest,
                          public ::testing::WithParamInterface<ProtocolCase> {};
 
-// kattis keeps the reason in judgeerror.txt and writes nothing on the
-// standard streams; the others put it after the report.
+// The reason, naming the judge's own input file, follows the report in
+// the message; kattis keeps it in judgeerror.txt too and writes nothing on
+// the standard streams.
 TEST_P(JudgeadaptReason, ReachesTheJudgeOnceAfterTheReport) {
   const ProtocolCase& protocol = GetParam();
   AdapterResult result = RunUnder(protocol, "matchchk", "101\n", "0\n");
   EXPECT_EQ(result.exit_code, protocol.judge_error);
   EXPECT_EQ(result.out, "");
+  const std::string input = (root() / "input.0").string();
   const std::string report =
       std::string(56, '-') + "\nReading input file...\nERROR: The size of collection is wrong!\n";
-  const std::string reason_line =
-      "judgeadapt: matchchk found \"match.in\" missing or malformed (\"ERROR: The size of "
-      "collection is wrong!\", exit code 101)\n";
+  const std::string reason_line = "judgeadapt: matchchk found " + input +
+                                  " missing or malformed (\"ERROR: The size of "
+                                  "collection is wrong!\", exit code 101)\n";
+  ASSERT_TRUE(result.message.starts_with("judge error: " + input + ", line 1, column 1 (byte 0): "))
+      << result.message;
+  const std::string after_jury_line = result.message.substr(result.message.find('\n') + 1);
+  EXPECT_EQ(after_jury_line, report + reason_line);
   if (protocol.message == Channel::kFeedbackDir) {
-    EXPECT_EQ(result.message, report);
     EXPECT_EQ(result.judge_error_file, reason_line);
     EXPECT_EQ(result.err, "");
-  } else {
-    EXPECT_EQ(result.message, report + reason_line);
   }
 }
 

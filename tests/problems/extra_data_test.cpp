@@ -205,11 +205,17 @@ const BadFile kBadFiles[] = {
      "extra/secret/99-bad.in"},
     {"answer_the_validator_rejects",
      {{"extra/secret/99-wrong.in", "2 2\n1 0\n0 1\n"}, {"extra/secret/99-wrong.ans", "1\n1\n"}},
-     "the validator does not accept it (exit 43):\n  Requirement not fullfilled!\n",
+     "the validator does not accept it (exit 43):\n"
+     "  wrong answer: standard input, line 1, column 1 (byte 0): requirement 2 of 2 is met by "
+     "none of the 1 courses named; courses meeting it: 2\n"
+     "  Requirement not fullfilled!\n",
      "extra/secret/99-wrong.ans"},
     {"answer_naming_more_courses_than_there_are",
      {{"extra/secret/99-many.in", "1 1\n1\n"}, {"extra/secret/99-many.ans", "2\n1 1\n"}},
-     "the validator does not accept it (exit 43):\n  Incorrect solution (N > C)\n",
+     "the validator does not accept it (exit 43):\n"
+     "  wrong answer: standard input, line 1, column 1 (byte 0): N, the number of courses "
+     "named, reads as 2, more than the 1 courses of the task (N > C)\n"
+     "  Incorrect solution (N > C)\n",
      "extra/secret/99-many.ans"},
     {"name_that_is_no_test_file",
      {{"extra/secret/notes.txt", "x\n"}},
@@ -299,6 +305,8 @@ TEST_F(ExtraMatchData, ARejectedAnswerKeepsTheWholeReport) {
   EXPECT_EQ(run.exit_code, 1);
   const std::string named = (source() / "extra/secret/99-long.ans").string() +
                             ": the validator does not accept it (exit 43):\n"
+                            "  wrong answer: standard input, line 1, column 1 (byte 0): "
+                            "reported 2, the optimum is 1\n"
                             "  --------------------------------------------------------\n"
                             "  Reading input file...\n"
                             "  Reading output file...\n"
