@@ -45,9 +45,13 @@ TEST_NAME_RULE = ("a test file is NAME.in or NAME.ans, NAME of letters, digits, 
                   " and '-' that begins with a letter or a digit")
 # What the organiser's folder of a task may hold.
 TOP_LEVEL = {"problem.yaml", "timelimit", "facts.yaml", "statement.md", "generator",
-             "input_validators", "submissions", "extra"}
+             "input_validators", "submissions", "extra", "valid_output", "invalid_output"}
 FACTS_INCLUDE = '#include "task_facts.h"\n'
 ACCEPTED = 42
+REJECTED = 43
+# Answers that test the validator itself, each NAME.in, NAME.ans and a
+# contestant's NAME.out, which it must accept or reject.
+VALIDATOR_DATA = {"valid_output": ACCEPTED, "invalid_output": REJECTED}
 PLAIN = 0o644
 EXECUTABLE = 0o755
 # Every zip entry gets this date, so that a zip changes only with its files.
@@ -138,7 +142,11 @@ def read_limits(source):
             seconds = positive_seconds(timelimit, f.read())
     except OSError as error:
         refuse(timelimit, f"cannot be read: {error.strerror}")
-    return {"name": name.strip(), "memory": memory, "seconds": seconds}
+    flags = meta.get("validator_flags", "")
+    if not isinstance(flags, str):
+        refuse(problem, "validator_flags: the validator's arguments, one text apart by spaces")
+    return {"name": name.strip(), "memory": memory, "seconds": seconds,
+            "multiplier": multiplier, "flags": flags.split(), "meta": meta}
 
 
 # --- The tests.
@@ -203,6 +211,38 @@ class Tests:
             refuse(shown[:-len(".in")] + ".ans",
                    f"the validator does not accept it (exit {status.returncode}):"
                    + "".join("\n  " + line for line in lines))
+
+
+def validator_data(args, work, limits):
+    """The answers that test the validator: (folder, name, path without extension)."""
+    cases = []
+    for kind, verdict in VALIDATOR_DATA.items():
+        folder = os.path.join(args.source, kind)
+        names = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+        for name in names:
+            path = os.path.join(folder, name)
+            stem, _, extension = name.rpartition(".")
+            if (not os.path.isfile(path) or extension not in ("in", "ans", "out")
+                    or not TEST_NAME.fullmatch(stem + ".in")):
+                refuse(path, "not a file of a validator's test: NAME.in, NAME.ans and NAME.out, "
+                       + TEST_NAME_RULE[len("a test file is NAME.in or NAME.ans, "):])
+            for other in ("in", "ans", "out"):
+                if not os.path.isfile(os.path.join(folder, f"{stem}.{other}")):
+                    refuse(path, f"{stem}.{other} is not beside it")
+            if extension != "in":
+                continue
+            case = os.path.join(folder, stem)
+            Tests.check(args, work, case, case + ".in")
+            feedback = tempfile.mkdtemp(dir=work)
+            with open(case + ".out", "rb") as f:
+                status = run([os.path.join(args.one_file_dir, args.checker + "_kattis"),
+                              case + ".in", case + ".ans", feedback + "/", *limits["flags"]],
+                             stdin=f)
+            if status.returncode != verdict:
+                refuse(case + ".out", f"the validator gives exit {status.returncode}, not"
+                       f" {verdict}, which {kind}/ stands for")
+            cases.append((kind, stem, case))
+    return cases
 
 
 # --- The statement: Markdown with the facts filled in, every form by pandoc.
@@ -284,6 +324,44 @@ def kattis(args, limits, tests, forms, facts):
     # One source the judge compiles itself: nothing to make executable.
     files[f"output_validators/{args.task}_validator/validator.cpp"] = (
         os.path.join(args.single_dir, args.checker + "_kattis.cpp"), PLAIN)
+    return files
+
+
+def yaml_text(value):
+    """A scalar of problem.yaml as JSON writes it, which YAML reads as it is."""
+    return json.dumps(value) if isinstance(value, str) else str(value)
+
+
+def kattis_2025(args, limits, tests, forms, facts, checks):
+    """The problem package format's version 2025-09, which BAPCtools takes."""
+    meta = limits["meta"]
+    lines = ["problem_format_version: 2025-09\n", "type: pass-fail\n",
+             f"name: {yaml_text(limits['name'])}\n"]
+    if "uuid" in meta:
+        lines.append(f"uuid: {yaml_text(str(meta['uuid']))}\n")
+    if "author" in meta:
+        lines.append(f"credits:\n  authors: {yaml_text(str(meta['author']))}\n")
+    for key in ("source", "license", "rights_owner"):
+        if key in meta:
+            lines.append(f"{key}: {yaml_text(str(meta[key]))}\n")
+    lines.append(f"limits:\n  memory: {limits['memory']}\n"
+                 f"  time_limit: {limits['seconds']}\n"
+                 f"  time_multipliers:\n    ac_to_time_limit: {limits['multiplier']}\n")
+    files = {"problem.yaml": ("".join(lines).encode(), PLAIN)}
+    for rel, source in kattis(args, limits, tests, forms, facts).items():
+        if rel.startswith(("input_validators/", "submissions/", "data/")):
+            files[rel] = source
+    files["statement/problem.en.tex"] = (forms["tex"], PLAIN)
+    files["output_validator/validator.cpp"] = (
+        os.path.join(args.single_dir, args.checker + "_kattis.cpp"), PLAIN)
+    for kind, name, case in checks:
+        for extension in ("in", "ans", "out"):
+            files[f"data/{kind}/{name}.{extension}"] = (f"{case}.{extension}", PLAIN)
+    # The task's rules for the tools' generic answers, which take the
+    # validator as lenient unless told.
+    if limits["flags"] and checks:
+        files["data/valid_output/test_group.yaml"] = (
+            ("output_validator_args: [" + ", ".join(limits["flags"]) + "]\n").encode(), PLAIN)
     return files
 
 
@@ -433,10 +511,13 @@ def main():
         check_layout(args.source)
         limits = read_limits(args.source)
         tests = Tests(args, work)
+        checks = validator_data(args, work, limits)
         forms, facts = statement(args, limits["name"], work)
         packages = [
             ("Kattis, problemtools, DOMjudge", args.task,
              kattis(args, limits, tests, forms, facts), args.task + ".zip"),
+            ("BAPCtools (format 2025-09)", f"2025-09/{args.task}",
+             kattis_2025(args, limits, tests, forms, facts, checks), args.task + "-2025-09.zip"),
             ("CMS", f"cms/{args.task}", cms(args, limits, tests, forms),
              args.task + "-cms.zip"),
             ("Polygon, Codeforces", f"polygon/{args.task}", polygon(args, tests, forms),
