@@ -234,7 +234,8 @@ const BadFile kBadFiles[] = {
     {"file_a_task_does_not_hold",
      {{"problem.yml", "name: x\n"}},
      "not a file of a task: a task's folder holds extra, facts.yaml, generator, "
-     "input_validators, problem.yaml, statement.md, submissions, timelimit",
+     "input_validators, invalid_output, problem.yaml, statement.md, submissions, timelimit, "
+     "valid_output",
      "problem.yml"},
     {"name_of_a_generated_test",
      {{"extra/secret/01-smallest.in", "1 1\n1\n"}},
