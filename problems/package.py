@@ -401,16 +401,55 @@ def cms(args, limits, tests, forms):
     return files
 
 
-def polygon(args, tests, forms):
-    """Polygon and Codeforces: check.cpp, tests numbered 01, 01.a, ..."""
+# Polygon's name of the C++ its checker and solutions are built with: GCC 13,
+# 64 bits, C++20 (Codeforces' "GNU G++20 13.2 (64 bit, winlibs)").
+POLYGON_CPP = "cpp.gcc13-64-winlibs-g++20"
+
+
+def xml_text(text):
+    return (text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            .replace('"', "&quot;"))
+
+
+def polygon(args, limits, tests, forms):
+    """Polygon and Codeforces: check.cpp, tests numbered 01, 01.a, ...,
+    and problem.xml, which Polygon's package import reads: the limits, the
+    tests and which of them are samples, the checker and the solutions."""
     files = {}
     for number, (_, _, case) in enumerate(tests.cases, 1):
         files[f"tests/{number:02}"] = (case + ".in", PLAIN)
         files[f"tests/{number:02}.a"] = (case + ".ans", PLAIN)
     files["check.cpp"] = (os.path.join(args.single_dir, args.checker + "_testlib.cpp"), PLAIN)
+    solutions = []
     for solution in accepted(args):
         files["solutions/" + os.path.basename(solution)] = (solution, PLAIN)
+        solutions.append("solutions/" + os.path.basename(solution))
     files["statement.tex"] = (forms["tex"], PLAIN)
+    sample = ' sample="true"'
+    samples = "".join(f'        <test method="manual"{sample if group == "sample" else ""}/>\n'
+                      for group, _, _ in tests.cases)
+    tags = ["main"] + ["accepted"] * (len(solutions) - 1)
+    assets = "".join(f'      <solution tag="{tag}"><source path="{xml_text(path)}"'
+                     f' type="{POLYGON_CPP}"/></solution>\n' for tag, path in zip(tags, solutions))
+    files["problem.xml"] = ((
+        '<?xml version="1.0" encoding="utf-8" standalone="no"?>\n'
+        f'<problem short-name="{xml_text(args.task)}">\n'
+        f'  <names><name language="english" value="{xml_text(limits["name"])}"/></names>\n'
+        '  <judging input-file="" output-file="">\n'
+        '    <testset name="tests">\n'
+        f'      <time-limit>{int(limits["seconds"] * 1000)}</time-limit>\n'
+        f'      <memory-limit>{limits["memory"] * 1024 * 1024}</memory-limit>\n'
+        f'      <test-count>{len(tests.cases)}</test-count>\n'
+        '      <input-path-pattern>tests/%02d</input-path-pattern>\n'
+        '      <answer-path-pattern>tests/%02d.a</answer-path-pattern>\n'
+        f'      <tests>\n{samples}      </tests>\n'
+        '    </testset>\n'
+        '  </judging>\n'
+        '  <assets>\n'
+        f'    <checker type="testlib"><source path="check.cpp" type="{POLYGON_CPP}"/></checker>\n'
+        f'    <solutions>\n{assets}    </solutions>\n'
+        '  </assets>\n'
+        '</problem>\n').encode(), PLAIN)
     return files
 
 
@@ -520,7 +559,7 @@ def main():
              kattis_2025(args, limits, tests, forms, facts, checks), args.task + "-2025-09.zip"),
             ("CMS", f"cms/{args.task}", cms(args, limits, tests, forms),
              args.task + "-cms.zip"),
-            ("Polygon, Codeforces", f"polygon/{args.task}", polygon(args, tests, forms),
+            ("Polygon, Codeforces", f"polygon/{args.task}", polygon(args, limits, tests, forms),
              args.task + "-polygon.zip"),
             ("ejudge", f"ejudge/{args.task}", ejudge(args, limits, tests),
              args.task + "-ejudge.zip"),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "tests/problems/package.h"
 #include "tests/support/case_name.h"
+#include "tests/support/run_process.h"
 
 namespace problems_test {
 namespace {
@@ -147,8 +149,8 @@ TEST_P(Layout, PolygonAndEjudgeFoldersNumberTheTests) {
   const std::vector<std::string> names = CaseNames(task);
   const fs::path polygon = fs::path(PACKAGES_DIR) / "polygon" / task;
   const fs::path ejudge = fs::path(PACKAGES_DIR) / "ejudge" / task;
-  std::map<std::string, unsigned> polygon_files = {{"check.cpp", kPlain},
-                                                   {"statement.tex", kPlain}};
+  std::map<std::string, unsigned> polygon_files = {
+      {"check.cpp", kPlain}, {"statement.tex", kPlain}, {"problem.xml", kPlain}};
   std::map<std::string, unsigned> ejudge_files = {
       {"check", kExecutable}, {"check.cpp", kPlain}, {"serve.cfg", kPlain}};
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -184,6 +186,30 @@ TEST_P(Layout, PolygonAndEjudgeFoldersNumberTheTests) {
   // ejudge rebuilds check, with a rule this source does not compile under,
   // when check.cpp is newer.
   EXPECT_GE(fs::last_write_time(ejudge / "check"), fs::last_write_time(ejudge / "check.cpp"));
+  // problem.xml as Polygon's import reads it: the limits in milliseconds
+  // and bytes, the tests' paths and which are samples, the checker.
+  static const char* const kReadXml =
+      "import sys, xml.etree.ElementTree as tree\n"
+      "root = tree.parse(sys.argv[1]).getroot()\n"
+      "s = root.find('judging/testset')\n"
+      "print(s.findtext('time-limit'), s.findtext('memory-limit'), s.findtext('test-count'),\n"
+      "      s.findtext('input-path-pattern'), s.findtext('answer-path-pattern'))\n"
+      "print(','.join(str(i) for i, t in enumerate(s.findall('tests/test'))"
+      " if t.get('sample') == 'true'))\n"
+      "print(root.find('assets/checker/source').get('path'))\n";
+  const testing_support::RunResult xml = testing_support::RunProcess(
+      PYTHON_BINARY, {"-c", kReadXml, (polygon / "problem.xml").string()}, {});
+  std::string samples;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i].starts_with("sample/"))
+      samples += (samples.empty() ? "" : ",") + std::to_string(i);
+  const std::string polygon_seconds = ReadFile(fs::path(PROBLEMS_SOURCE_DIR) / task / "timelimit");
+  const std::string polygon_memory =
+      YamlValue(fs::path(PROBLEMS_SOURCE_DIR) / task / "problem.yaml", "limits.memory");
+  EXPECT_EQ(xml.output, std::to_string(std::lround(std::stod(polygon_seconds) * 1000)) + " " +
+                            std::to_string(std::stol(polygon_memory) * 1024 * 1024) + " " +
+                            std::to_string(names.size()) + " tests/%02d tests/%02d.a\n" + samples +
+                            "\ncheck.cpp\n");
   const std::string serve = ReadFile(ejudge / "serve.cfg");
   // ejudge's time_limit is whole seconds; time_limit_millis takes any.
   const fs::path source = fs::path(PROBLEMS_SOURCE_DIR) / task;
