@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the packages of one task from its files in problems/TASK and the
 built programs: for Kattis, problemtools and DOMjudge (OUT/TASK and
-OUT/TASK.zip), CMS (OUT/cms/TASK), Polygon and Codeforces
+OUT/TASK.zip), BAPCtools and the format's version 2025-09
+(OUT/2025-09/TASK), CMS (OUT/cms/TASK), Polygon and Codeforces
 (OUT/polygon/TASK) and ejudge (OUT/ejudge/TASK), each folder with a zip
 beside it, every one from the files as they are at this run.
 
@@ -12,6 +13,8 @@ The organiser's files (problems/TASK) are read, never written:
   statement.md         the statement, with the facts' {{marks}}
   generator/ input_validators/ submissions/
   extra/sample/, extra/secret/   NAME.in, and NAME.ans or the solver's answer
+  valid_output/, invalid_output/ NAME.in, NAME.ans and an answer NAME.out that
+                       the validator accepts or rejects (2025-09 only)
 The solver reads each LF input as the judge's adapter gives it to the
 checker, so that an answer never disagrees with the judge. Every input
 must pass the input validator and every answer the package's validator.

@@ -247,13 +247,15 @@ TEST_P(Layout, Format2025HoldsWhatTheLegacyPackageHolds) {
     expected["data/valid_output/test_group.yaml"] = kPlain;
   EXPECT_EQ(Files(package), expected);
   EXPECT_EQ(Zipped(fs::path(PACKAGES_DIR) / (task + "-2025-09.zip")), expected);
-  for (const auto& [name, mode] : expected)
+  for (const auto& [name, mode] : expected) {
     if (name.starts_with("data/valid_output/") || name.starts_with("data/invalid_output/")) {
-      if (!name.ends_with(".yaml"))
+      if (!name.ends_with(".yaml")) {
         EXPECT_EQ(ReadFile(package / name), ReadFile(source / name.substr(5))) << name;
-    } else if (legacy / name != legacy / "problem.yaml" && fs::exists(legacy / name)) {
+      }
+    } else if (name != "problem.yaml" && fs::exists(legacy / name)) {
       EXPECT_EQ(ReadFile(package / name), ReadFile(legacy / name)) << name;
     }
+  }
   EXPECT_EQ(ReadFile(package / "output_validator/validator.cpp"),
             ReadFile(legacy / "output_validators" / (task + "_validator") / "validator.cpp"));
   EXPECT_EQ(ReadFile(package / "statement/problem.en.tex"),
