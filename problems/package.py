@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the packages of one task from its files in problems/TASK and the
 built programs: for Kattis, problemtools and DOMjudge (OUT/TASK and
-OUT/TASK.zip), CMS (OUT/cms/TASK), Polygon and Codeforces
+OUT/TASK.zip), BAPCtools and the format's version 2025-09
+(OUT/2025-09/TASK), CMS (OUT/cms/TASK), Polygon and Codeforces
 (OUT/polygon/TASK) and ejudge (OUT/ejudge/TASK), each folder with a zip
 beside it, every one from the files as they are at this run.
 
@@ -12,6 +13,8 @@ The organiser's files (problems/TASK) are read, never written:
   statement.md         the statement, with the facts' {{marks}}
   generator/ input_validators/ submissions/
   extra/sample/, extra/secret/   NAME.in, and NAME.ans or the solver's answer
+  valid_output/, invalid_output/ NAME.in, NAME.ans and an answer NAME.out that
+                       the validator accepts or rejects (2025-09 only)
 The solver reads each LF input as the judge's adapter gives it to the
 checker, so that an answer never disagrees with the judge. Every input
 must pass the input validator and every answer the package's validator.
@@ -45,9 +48,13 @@ TEST_NAME_RULE = ("a test file is NAME.in or NAME.ans, NAME of letters, digits, 
                   " and '-' that begins with a letter or a digit")
 # What the organiser's folder of a task may hold.
 TOP_LEVEL = {"problem.yaml", "timelimit", "facts.yaml", "statement.md", "generator",
-             "input_validators", "submissions", "extra"}
+             "input_validators", "submissions", "extra", "valid_output", "invalid_output"}
 FACTS_INCLUDE = '#include "task_facts.h"\n'
 ACCEPTED = 42
+REJECTED = 43
+# Answers that test the validator itself, each NAME.in, NAME.ans and a
+# contestant's NAME.out, which it must accept or reject.
+VALIDATOR_DATA = {"valid_output": ACCEPTED, "invalid_output": REJECTED}
 PLAIN = 0o644
 EXECUTABLE = 0o755
 # Every zip entry gets this date, so that a zip changes only with its files.
@@ -138,7 +145,11 @@ def read_limits(source):
             seconds = positive_seconds(timelimit, f.read())
     except OSError as error:
         refuse(timelimit, f"cannot be read: {error.strerror}")
-    return {"name": name.strip(), "memory": memory, "seconds": seconds}
+    flags = meta.get("validator_flags", "")
+    if not isinstance(flags, str):
+        refuse(problem, "validator_flags: the validator's arguments, one text apart by spaces")
+    return {"name": name.strip(), "memory": memory, "seconds": seconds,
+            "multiplier": multiplier, "flags": flags.split(), "meta": meta}
 
 
 # --- The tests.
@@ -203,6 +214,38 @@ class Tests:
             refuse(shown[:-len(".in")] + ".ans",
                    f"the validator does not accept it (exit {status.returncode}):"
                    + "".join("\n  " + line for line in lines))
+
+
+def validator_data(args, work, limits):
+    """The answers that test the validator: (folder, name, path without extension)."""
+    cases = []
+    for kind, verdict in VALIDATOR_DATA.items():
+        folder = os.path.join(args.source, kind)
+        names = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+        for name in names:
+            path = os.path.join(folder, name)
+            stem, _, extension = name.rpartition(".")
+            if (not os.path.isfile(path) or extension not in ("in", "ans", "out")
+                    or not TEST_NAME.fullmatch(stem + ".in")):
+                refuse(path, "not a file of a validator's test: NAME.in, NAME.ans and NAME.out, "
+                       + TEST_NAME_RULE[len("a test file is NAME.in or NAME.ans, "):])
+            for other in ("in", "ans", "out"):
+                if not os.path.isfile(os.path.join(folder, f"{stem}.{other}")):
+                    refuse(path, f"{stem}.{other} is not beside it")
+            if extension != "in":
+                continue
+            case = os.path.join(folder, stem)
+            Tests.check(args, work, case, case + ".in")
+            feedback = tempfile.mkdtemp(dir=work)
+            with open(case + ".out", "rb") as f:
+                status = run([os.path.join(args.one_file_dir, args.checker + "_kattis"),
+                              case + ".in", case + ".ans", feedback + "/", *limits["flags"]],
+                             stdin=f)
+            if status.returncode != verdict:
+                refuse(case + ".out", f"the validator gives exit {status.returncode}, not"
+                       f" {verdict}, which {kind}/ stands for")
+            cases.append((kind, stem, case))
+    return cases
 
 
 # --- The statement: Markdown with the facts filled in, every form by pandoc.
@@ -287,6 +330,44 @@ def kattis(args, limits, tests, forms, facts):
     return files
 
 
+def yaml_text(value):
+    """A scalar of problem.yaml as JSON writes it, which YAML reads as it is."""
+    return json.dumps(value) if isinstance(value, str) else str(value)
+
+
+def kattis_2025(args, limits, tests, forms, facts, checks):
+    """The problem package format's version 2025-09, which BAPCtools takes."""
+    meta = limits["meta"]
+    lines = ["problem_format_version: 2025-09\n", "type: pass-fail\n",
+             f"name: {yaml_text(limits['name'])}\n"]
+    if "uuid" in meta:
+        lines.append(f"uuid: {yaml_text(str(meta['uuid']))}\n")
+    if "author" in meta:
+        lines.append(f"credits:\n  authors: {yaml_text(str(meta['author']))}\n")
+    for key in ("source", "license", "rights_owner"):
+        if key in meta:
+            lines.append(f"{key}: {yaml_text(str(meta[key]))}\n")
+    lines.append(f"limits:\n  memory: {limits['memory']}\n"
+                 f"  time_limit: {limits['seconds']}\n"
+                 f"  time_multipliers:\n    ac_to_time_limit: {limits['multiplier']}\n")
+    files = {"problem.yaml": ("".join(lines).encode(), PLAIN)}
+    for rel, source in kattis(args, limits, tests, forms, facts).items():
+        if rel.startswith(("input_validators/", "submissions/", "data/")):
+            files[rel] = source
+    files["statement/problem.en.tex"] = (forms["tex"], PLAIN)
+    files["output_validator/validator.cpp"] = (
+        os.path.join(args.single_dir, args.checker + "_kattis.cpp"), PLAIN)
+    for kind, name, case in checks:
+        for extension in ("in", "ans", "out"):
+            files[f"data/{kind}/{name}.{extension}"] = (f"{case}.{extension}", PLAIN)
+    # The task's rules for the tools' generic answers, which take the
+    # validator as lenient unless told.
+    if limits["flags"] and checks:
+        files["data/valid_output/test_group.yaml"] = (
+            ("output_validator_args: [" + ", ".join(limits["flags"]) + "]\n").encode(), PLAIN)
+    return files
+
+
 def accepted(args):
     folder = os.path.join(args.source, "submissions", "accepted")
     return [os.path.join(folder, name) for name in sorted(os.listdir(folder))
@@ -323,16 +404,55 @@ def cms(args, limits, tests, forms):
     return files
 
 
-def polygon(args, tests, forms):
-    """Polygon and Codeforces: check.cpp, tests numbered 01, 01.a, ..."""
+# Polygon's name of the C++ its checker and solutions are built with: GCC 13,
+# 64 bits, C++20 (Codeforces' "GNU G++20 13.2 (64 bit, winlibs)").
+POLYGON_CPP = "cpp.gcc13-64-winlibs-g++20"
+
+
+def xml_text(text):
+    return (text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            .replace('"', "&quot;"))
+
+
+def polygon(args, limits, tests, forms):
+    """Polygon and Codeforces: check.cpp, tests numbered 01, 01.a, ...,
+    and problem.xml, which Polygon's package import reads: the limits, the
+    tests and which of them are samples, the checker and the solutions."""
     files = {}
     for number, (_, _, case) in enumerate(tests.cases, 1):
         files[f"tests/{number:02}"] = (case + ".in", PLAIN)
         files[f"tests/{number:02}.a"] = (case + ".ans", PLAIN)
     files["check.cpp"] = (os.path.join(args.single_dir, args.checker + "_testlib.cpp"), PLAIN)
+    solutions = []
     for solution in accepted(args):
         files["solutions/" + os.path.basename(solution)] = (solution, PLAIN)
+        solutions.append("solutions/" + os.path.basename(solution))
     files["statement.tex"] = (forms["tex"], PLAIN)
+    sample = ' sample="true"'
+    samples = "".join(f'        <test method="manual"{sample if group == "sample" else ""}/>\n'
+                      for group, _, _ in tests.cases)
+    tags = ["main"] + ["accepted"] * (len(solutions) - 1)
+    assets = "".join(f'      <solution tag="{tag}"><source path="{xml_text(path)}"'
+                     f' type="{POLYGON_CPP}"/></solution>\n' for tag, path in zip(tags, solutions))
+    files["problem.xml"] = ((
+        '<?xml version="1.0" encoding="utf-8" standalone="no"?>\n'
+        f'<problem short-name="{xml_text(args.task)}">\n'
+        f'  <names><name language="english" value="{xml_text(limits["name"])}"/></names>\n'
+        '  <judging input-file="" output-file="">\n'
+        '    <testset name="tests">\n'
+        f'      <time-limit>{int(limits["seconds"] * 1000)}</time-limit>\n'
+        f'      <memory-limit>{limits["memory"] * 1024 * 1024}</memory-limit>\n'
+        f'      <test-count>{len(tests.cases)}</test-count>\n'
+        '      <input-path-pattern>tests/%02d</input-path-pattern>\n'
+        '      <answer-path-pattern>tests/%02d.a</answer-path-pattern>\n'
+        f'      <tests>\n{samples}      </tests>\n'
+        '    </testset>\n'
+        '  </judging>\n'
+        '  <assets>\n'
+        f'    <checker type="testlib"><source path="check.cpp" type="{POLYGON_CPP}"/></checker>\n'
+        f'    <solutions>\n{assets}    </solutions>\n'
+        '  </assets>\n'
+        '</problem>\n').encode(), PLAIN)
     return files
 
 
@@ -432,13 +552,16 @@ def main():
         check_layout(args.source)
         limits = read_limits(args.source)
         tests = Tests(args, work)
+        checks = validator_data(args, work, limits)
         forms, facts = statement(args, limits["name"], work)
         packages = [
             ("Kattis, problemtools, DOMjudge", args.task,
              kattis(args, limits, tests, forms, facts), args.task + ".zip"),
+            ("BAPCtools (format 2025-09)", f"2025-09/{args.task}",
+             kattis_2025(args, limits, tests, forms, facts, checks), args.task + "-2025-09.zip"),
             ("CMS", f"cms/{args.task}", cms(args, limits, tests, forms),
              args.task + "-cms.zip"),
-            ("Polygon, Codeforces", f"polygon/{args.task}", polygon(args, tests, forms),
+            ("Polygon, Codeforces", f"polygon/{args.task}", polygon(args, limits, tests, forms),
              args.task + "-polygon.zip"),
             ("ejudge", f"ejudge/{args.task}", ejudge(args, limits, tests),
              args.task + "-ejudge.zip"),

@@ -199,6 +199,22 @@ const std::string kNameRule =
     "'-' that begins with a letter or a digit";
 
 const BadFile kBadFiles[] = {
+    {"valid_output_the_validator_rejects",
+     {{"valid_output/x.in", "2 2\n1 0\n0 1\n"},
+      {"valid_output/x.ans", "2\n1 2\n"},
+      {"valid_output/x.out", "1\n1\n"}},
+     "the validator gives exit 43, not 42, which valid_output/ stands for",
+     "valid_output/x.out"},
+    {"invalid_output_the_validator_accepts",
+     {{"invalid_output/y.in", "2 2\n1 0\n0 1\n"},
+      {"invalid_output/y.ans", "2\n1 2\n"},
+      {"invalid_output/y.out", "2\n2 1\n"}},
+     "the validator gives exit 42, not 43, which invalid_output/ stands for",
+     "invalid_output/y.out"},
+    {"validator_answer_without_its_input",
+     {{"valid_output/z.out", "1\n1\n"}},
+     "z.in is not beside it",
+     "valid_output/z.out"},
     {"input_the_validator_refuses",
      {{"extra/secret/99-bad.in", "2 2\n1 0\n1 2\n"}},
      "the input validator refuses it: line 3 column 3: a value of 2, the values are 0 or 1",
@@ -240,7 +256,8 @@ const BadFile kBadFiles[] = {
     {"file_a_task_does_not_hold",
      {{"problem.yml", "name: x\n"}},
      "not a file of a task: a task's folder holds extra, facts.yaml, generator, "
-     "input_validators, problem.yaml, statement.md, submissions, timelimit",
+     "input_validators, invalid_output, problem.yaml, statement.md, submissions, timelimit, "
+     "valid_output",
      "problem.yml"},
     {"name_of_a_generated_test",
      {{"extra/secret/01-smallest.in", "1 1\n1\n"}},

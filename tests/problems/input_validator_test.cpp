@@ -1,6 +1,7 @@
 // The input validators: every test input of both packages passes, a table
 // with a case for each rule that gives the exact line on standard error,
-// and inputs far larger than any test that take bounded memory.
+// the bounds each input reached as BAPCtools asks for them, and inputs far
+// larger than any test that take bounded memory.
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,61 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"MatchTextAtEnd", "match", kSample + "A\n", kRejected, kAfterCollections},
         InputCase{"MatchEmpty", "match", "", kRejected, kEndsEarly}),
     testing_support::CaseName());
+
+struct BoundsCase {
+  const char* name;
+  const char* task;
+  std::string bytes;
+  std::string bounds;  // the file --constraints_file names, as BAPCtools reads it
+};
+
+void PrintTo(const BoundsCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class InputBounds : public ::testing::TestWithParam<BoundsCase> {};
+
+// Judges' own arguments stay ignored around the option.
+TEST_P(InputBounds, AreWrittenWhenAsked) {
+  const BoundsCase& c = GetParam();
+  ScratchDir dir;
+  const fs::path file = dir.path() / "bounds";
+  RunOptions options;
+  options.stdin_bytes = c.bytes;
+  options.capture_stderr = true;
+  const RunResult run = testing_support::RunProcess(
+      ValidatorOf(c.task), {"case_sensitive", "--constraints_file", file.string(), "x"}, options);
+  EXPECT_EQ(run.exit_code, kAccepted) << run.errors;
+  EXPECT_EQ(ReadFile(file), c.bounds);
+}
+
+const std::string kMaxC = std::to_string(kMaxCourses);
+const std::string kMaxR = std::to_string(kMaxRequirements);
+const std::string kMaxN = std::to_string(kMaxCount);
+const std::string kMaxK = std::to_string(kMaxStringLength);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputBounds,
+    ::testing::Values(
+        BoundsCase{
+            "LazyPair", "lazy", kPair,
+            "validate.cpp:C C 0 0 2 2 0 " + kMaxC + "\nvalidate.cpp:R R 0 0 3 3 0 " + kMaxR + "\n"},
+        BoundsCase{"LazyLargest", "lazy", Ones(kMaxCourses, kMaxRequirements),
+                   "validate.cpp:C C 0 1 " + kMaxC + " " + kMaxC + " 0 " + kMaxC +
+                       "\nvalidate.cpp:R R 0 1 " + kMaxR + " " + kMaxR + " 0 " + kMaxR + "\n"},
+        BoundsCase{
+            "LazyEmpty", "lazy", "0 0\n",
+            "validate.cpp:C C 1 0 0 0 0 " + kMaxC + "\nvalidate.cpp:R R 1 0 0 0 0 " + kMaxR + "\n"},
+        BoundsCase{
+            "MatchSample", "match", kSample,
+            "validate.cpp:n n 0 0 2 2 0 " + kMaxN + "\nvalidate.cpp:k k 1 0 1 2 1 " + kMaxK + "\n"},
+        BoundsCase{"MatchEveryLimit", "match", "0\n" + Side(kMaxCount, kLongestString),
+                   "validate.cpp:n n 1 1 0 " + kMaxN + " 0 " + kMaxN + "\nvalidate.cpp:k k 0 1 " +
+                       kMaxK + " " + kMaxK + " 1 " + kMaxK + "\n"},
+        // No string: k reached no value and has no line.
+        BoundsCase{"MatchNoString", "match", "0\n0\n",
+                   "validate.cpp:n n 1 0 0 0 0 " + kMaxN + "\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Far above what a validator needs to hold: it reads through a fixed buffer.
 constexpr long kPeakMemoryLimitKb = 16 * 1024;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "tests/problems/package.h"
 #include "tests/support/case_name.h"
+#include "tests/support/run_process.h"
 
 namespace problems_test {
 namespace {
@@ -65,8 +67,9 @@ TEST_P(Layout, KattisHoldsTheSourcesTheDataAndTheValidatorSource) {
   const std::string validator = "output_validators/" + task + "_validator/validator.cpp";
   std::map<std::string, unsigned> expected;
   for (const auto& [name, mode] : Files(source))
-    if (!name.starts_with("generator/") && !name.starts_with("extra/") && name != "timelimit" &&
-        name != "facts.yaml" && name != "statement.md")
+    if (!name.starts_with("generator/") && !name.starts_with("extra/") &&
+        !name.starts_with("valid_output/") && !name.starts_with("invalid_output/") &&
+        name != "timelimit" && name != "facts.yaml" && name != "statement.md")
       expected[name] = kPlain;
   expected[".timelimit"] = kPlain;
   expected["problem_statement/problem.en.tex"] = kPlain;
@@ -146,8 +149,8 @@ TEST_P(Layout, PolygonAndEjudgeFoldersNumberTheTests) {
   const std::vector<std::string> names = CaseNames(task);
   const fs::path polygon = fs::path(PACKAGES_DIR) / "polygon" / task;
   const fs::path ejudge = fs::path(PACKAGES_DIR) / "ejudge" / task;
-  std::map<std::string, unsigned> polygon_files = {{"check.cpp", kPlain},
-                                                   {"statement.tex", kPlain}};
+  std::map<std::string, unsigned> polygon_files = {
+      {"check.cpp", kPlain}, {"statement.tex", kPlain}, {"problem.xml", kPlain}};
   // No program: ejudge builds check from check.cpp.
   std::map<std::string, unsigned> ejudge_files = {{"check.cpp", kPlain}, {"serve.cfg", kPlain}};
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -178,6 +181,30 @@ TEST_P(Layout, PolygonAndEjudgeFoldersNumberTheTests) {
             ReadFile(fs::path(SINGLE_DIR) / (Checker(task) + "_testlib.cpp")));
   EXPECT_EQ(ReadFile(ejudge / "check.cpp"),
             ReadFile(fs::path(SINGLE_DIR) / (Checker(task) + "_ejudge.cpp")));
+  // problem.xml as Polygon's import reads it: the limits in milliseconds
+  // and bytes, the tests' paths and which are samples, the checker.
+  static const char* const kReadXml =
+      "import sys, xml.etree.ElementTree as tree\n"
+      "root = tree.parse(sys.argv[1]).getroot()\n"
+      "s = root.find('judging/testset')\n"
+      "print(s.findtext('time-limit'), s.findtext('memory-limit'), s.findtext('test-count'),\n"
+      "      s.findtext('input-path-pattern'), s.findtext('answer-path-pattern'))\n"
+      "print(','.join(str(i) for i, t in enumerate(s.findall('tests/test'))"
+      " if t.get('sample') == 'true'))\n"
+      "print(root.find('assets/checker/source').get('path'))\n";
+  const testing_support::RunResult xml = testing_support::RunProcess(
+      PYTHON_BINARY, {"-c", kReadXml, (polygon / "problem.xml").string()}, {});
+  std::string samples;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i].starts_with("sample/"))
+      samples += (samples.empty() ? "" : ",") + std::to_string(i);
+  const std::string polygon_seconds = ReadFile(fs::path(PROBLEMS_SOURCE_DIR) / task / "timelimit");
+  const std::string polygon_memory =
+      YamlValue(fs::path(PROBLEMS_SOURCE_DIR) / task / "problem.yaml", "limits.memory");
+  EXPECT_EQ(xml.output, std::to_string(std::lround(std::stod(polygon_seconds) * 1000)) + " " +
+                            std::to_string(std::stol(polygon_memory) * 1024 * 1024) + " " +
+                            std::to_string(names.size()) + " tests/%02d tests/%02d.a\n" + samples +
+                            "\ncheck.cpp\n");
   const std::string serve = ReadFile(ejudge / "serve.cfg");
   // ejudge's time_limit is whole seconds; time_limit_millis takes any.
   const fs::path source = fs::path(PROBLEMS_SOURCE_DIR) / task;
@@ -190,6 +217,76 @@ TEST_P(Layout, PolygonAndEjudgeFoldersNumberTheTests) {
         "max_vm_size = " + memory + "M\n",
         "long_name = " + YamlValue(source / "problem.yaml", "name") + "\n"})
     EXPECT_NE(serve.find(line), std::string::npos) << line << " in\n" << serve;
+}
+
+// The same sources, data and statement as the legacy package, in the
+// 2025-09 layout, with the answers that test the validator.
+TEST_P(Layout, Format2025HoldsWhatTheLegacyPackageHolds) {
+  const std::string task = GetParam();
+  const fs::path source = fs::path(PROBLEMS_SOURCE_DIR) / task;
+  const fs::path legacy = PackageDir(task);
+  const fs::path package = fs::path(PACKAGES_DIR) / "2025-09" / task;
+  std::map<std::string, unsigned> expected;
+  for (const auto& [name, mode] : Files(legacy))
+    if (name.starts_with("data/") || name.starts_with("input_validators/") ||
+        name.starts_with("submissions/"))
+      expected[name] = kPlain;
+  for (const char* kind : {"valid_output", "invalid_output"})
+    for (const auto& [name, mode] : Files(source / kind))
+      expected[std::string("data/") + kind + "/" + name] = kPlain;
+  expected["problem.yaml"] = kPlain;
+  expected["statement/problem.en.tex"] = kPlain;
+  expected["output_validator/validator.cpp"] = kPlain;
+  const bool told = !YamlValue(source / "problem.yaml", "validator_flags").empty();
+  if (told)
+    expected["data/valid_output/test_group.yaml"] = kPlain;
+  EXPECT_EQ(Files(package), expected);
+  EXPECT_EQ(Zipped(fs::path(PACKAGES_DIR) / (task + "-2025-09.zip")), expected);
+  for (const auto& [name, mode] : expected) {
+    if (name.starts_with("data/valid_output/") || name.starts_with("data/invalid_output/")) {
+      if (!name.ends_with(".yaml")) {
+        EXPECT_EQ(ReadFile(package / name), ReadFile(source / name.substr(5))) << name;
+      }
+    } else if (name != "problem.yaml" && fs::exists(legacy / name)) {
+      EXPECT_EQ(ReadFile(package / name), ReadFile(legacy / name)) << name;
+    }
+  }
+  EXPECT_EQ(ReadFile(package / "output_validator/validator.cpp"),
+            ReadFile(legacy / "output_validators" / (task + "_validator") / "validator.cpp"));
+  EXPECT_EQ(ReadFile(package / "statement/problem.en.tex"),
+            ReadFile(legacy / "problem_statement/problem.en.tex"));
+
+  // The legacy keys in their 2025-09 places, the limits the organiser's.
+  const fs::path yaml = package / "problem.yaml";
+  const fs::path own = source / "problem.yaml";
+  std::string seconds = ReadFile(source / "timelimit");
+  seconds.erase(seconds.find_last_not_of(" \n") + 1);
+  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+           {"problem_format_version", "\"2025-09\""},
+           {"type", "\"pass-fail\""},
+           {"name", YamlValue(own, "name")},
+           {"uuid", YamlValue(own, "uuid")},
+           {"credits.authors", YamlValue(own, "author")},
+           {"license", YamlValue(own, "license")},
+           {"rights_owner", YamlValue(own, "rights_owner")},
+           {"limits.memory", YamlValue(own, "limits.memory")},
+           {"limits.time_limit", seconds},
+           {"limits.time_multipliers.ac_to_time_limit", YamlValue(own, "limits.time_multiplier")},
+           {"validation", ""},
+           {"author", ""},
+           {"validator_flags", ""},
+           {"limits.time_multiplier", ""}})
+    EXPECT_EQ(YamlValue(yaml, key), value) << key << " in\n" << ReadFile(yaml);
+  EXPECT_EQ(YamlValue(yaml, "uuid").size(), 38u) << "a uuid, quoted";
+  if (told) {
+    // validator_flags' words, as a list.
+    std::string flags = YamlValue(own, "validator_flags");
+    std::string list = "[\"";
+    for (char c : flags.substr(1, flags.size() - 2))
+      list += c == ' ' ? std::string("\", \"") : std::string(1, c);
+    EXPECT_EQ(YamlValue(package / "data/valid_output/test_group.yaml", "output_validator_args"),
+              list + "\"]");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, Layout, ::testing::ValuesIn(kTasks), testing_support::CaseName());

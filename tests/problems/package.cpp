@@ -54,7 +54,8 @@ std::string CaseName(const fs::path& input) {
   return (input.parent_path().filename() / input.stem()).string();
 }
 
-Verdict Validate(const fs::path& validator_dir, const fs::path& input, const std::string& output) {
+Verdict Validate(const fs::path& validator_dir, const fs::path& input, const std::string& output,
+                 const std::vector<std::string>& flags) {
   ScratchDir feedback;
   fs::path answer = input;
   answer.replace_extension(".ans");
@@ -63,9 +64,10 @@ Verdict Validate(const fs::path& validator_dir, const fs::path& input, const std
   // The package's validator.cpp, built by the tests' build under the
   // validator directory's name.
   const fs::path validator = fs::path(PACKAGE_VALIDATORS_DIR) / validator_dir.filename();
-  const auto run =
-      RunProcess(validator.string(),
-                 {input.string(), answer.string(), feedback.path().string() + "/"}, options);
+  std::vector<std::string> arguments = {input.string(), answer.string(),
+                                        feedback.path().string() + "/"};
+  arguments.insert(arguments.end(), flags.begin(), flags.end());
+  const auto run = RunProcess(validator.string(), arguments, options);
   EXPECT_EQ(run.failure, "");
   return {run.exit_code, ReadFile(feedback.path() / "judgemessage.txt")};
 }

@@ -49,9 +49,10 @@ struct Verdict {
 };
 
 // The package's output validator run as the judges run it: the program of
-// its validator.cpp with the input, the answer file and a fresh feedback
-// directory, and `output` on standard input.
-Verdict Validate(const fs::path& validator_dir, const fs::path& input, const std::string& output);
+// its validator.cpp with the input, the answer file, a fresh feedback
+// directory and the package's `flags`, and `output` on standard input.
+Verdict Validate(const fs::path& validator_dir, const fs::path& input, const std::string& output,
+                 const std::vector<std::string>& flags = {});
 
 // Standard output of `binary` run with the input on standard input.
 std::string OutputOf(const std::string& binary, const fs::path& input);

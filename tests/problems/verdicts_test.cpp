@@ -1,10 +1,13 @@
 // The packages' own validator, run as the judges run it, on the answer
-// files, on every submission's output, and on the output forms the
-// statements promise or refuse.
+// files, on every submission's output, on the output forms the statements
+// promise or refuse, and on the answers of the 2025-09 package's
+// data/valid_output and data/invalid_output.
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/problems/package.h"
 #include "tests/support/case_name.h"
@@ -183,6 +186,133 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputForm{"SpaceAfterLength", "3 \nAB+D\nA+BD\n", kRejected},
                       OutputForm{"SpacedPlus", "3\nAB + D\nA + BD\n", kRejected}),
     testing_support::CaseName());
+
+// Each answer of data/valid_output and data/invalid_output, and the last
+// line of the report it gets; the package format holds no expected message,
+// so it is kept here.
+struct ValidatorCase {
+  const char* task;
+  const char* kind;
+  const char* name;
+  const char* report;
+};
+
+constexpr ValidatorCase kValidatorCases[] = {
+    {"lazy", "valid_output", "crlf", "Correct!"},
+    {"lazy", "valid_output", "every-course", "Correct!"},
+    {"lazy", "valid_output", "other-course-set", "Correct!"},
+    {"lazy", "valid_output", "repeated-course", "Correct!"},
+    {"lazy", "valid_output", "spaces-and-tabs", "Correct!"},
+    {"lazy", "invalid_output", "no-count", "Integer number expected!"},
+    {"lazy", "invalid_output", "missing-course", "Integer number expected!"},
+    {"lazy", "invalid_output", "more-than-c", "Incorrect solution (N > C)"},
+    {"lazy", "invalid_output", "course-zero", "Incorrect course number!"},
+    {"lazy", "invalid_output", "course-above-c", "Incorrect course number!"},
+    {"lazy", "invalid_output", "requirement-not-met", "Requirement not fullfilled!"},
+    {"match", "valid_output", "crlf", "RESULT: Solution ACCPETED!"},
+    {"match", "valid_output", "blank-lines-after", "RESULT: Solution ACCPETED!"},
+    {"match", "valid_output", "other-string", "RESULT: Solution ACCPETED!"},
+    {"match", "valid_output", "other-writing", "RESULT: Solution ACCPETED!"},
+    {"match", "invalid_output", "wrong-length", "ERROR: Wrong length of shortest string!"},
+    {"match", "invalid_output", "missing-line-break", "ERROR: Missing line break in output!"},
+    {"match", "invalid_output", "cr-alone", "ERROR: Missing line break in output!"},
+    {"match", "invalid_output", "wrong-character", "ERROR: Wrong character in output!"},
+    {"match", "invalid_output", "lower-case", "ERROR: Wrong character in output!"},
+    {"match", "invalid_output", "zero-length-string",
+     "ERROR: Zero-length string in representation!"},
+    {"match", "invalid_output", "no-such-string",
+     "ERROR: String in representation does not exist!"},
+    {"match", "invalid_output", "too-many-strings", "ERROR: Too many strings in representation!"},
+    {"match", "invalid_output", "trash-at-end", "ERROR: Trash in the end of file!"},
+    {"match", "invalid_output", "length-differs",
+     "ERROR: Reported length of shortest string found does not match the length of "
+     "representation!"},
+    {"match", "invalid_output", "representations-differ", "ERROR: Representations do not match!"},
+    {"match", "invalid_output", "longer-than-shortest", "Tester's solution's length: 3"},
+    {"match", "invalid_output", "zero-while-common", "Tester's solution's length: 3"},
+};
+
+void PrintTo(const ValidatorCase& c, std::ostream* out) {
+  *out << c.task << " " << c.kind << "/" << c.name;
+}
+
+fs::path Format2025(const std::string& task) {
+  return fs::path(PACKAGES_DIR) / "2025-09" / task;
+}
+
+// The report's lines without their CR, the rule of dashes and the verdict
+// line that follows an ERROR: line.
+std::vector<std::string> ReportLines(const std::string& report) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : report) {
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty())
+    lines.push_back(line);
+  return lines;
+}
+
+class ValidatorData : public ::testing::TestWithParam<ValidatorCase> {};
+
+// Judged as BAPCtools judges them: data/valid_output with the group's
+// output_validator_args.
+TEST_P(ValidatorData, GetsItsVerdictAndReport) {
+  const ValidatorCase& c = GetParam();
+  const fs::path folder = Format2025(c.task) / "data" / c.kind;
+  const bool valid = std::string(c.kind) == "valid_output";
+  std::vector<std::string> flags;
+  const fs::path group = folder / "test_group.yaml";
+  if (valid && fs::exists(group)) {
+    const std::string list = YamlValue(group, "output_validator_args");
+    for (std::size_t at = list.find('"'); at != std::string::npos;) {
+      const std::size_t end = list.find('"', at + 1);
+      flags.push_back(list.substr(at + 1, end - at - 1));
+      at = list.find('"', end + 1);
+    }
+    EXPECT_FALSE(flags.empty()) << list;
+  }
+  const fs::path input = folder / (std::string(c.name) + ".in");
+  const Verdict verdict = Validate(ValidatorDir(PackageDir(c.task), c.task), input,
+                                   ReadFile(folder / (std::string(c.name) + ".out")), flags);
+  EXPECT_EQ(verdict.exit_code, valid ? kAccepted : kRejected) << verdict.message;
+  std::vector<std::string> lines = ReportLines(verdict.message);
+  if (!valid && !lines.empty() && lines.back() == "RESULT: Solution NOT accepted!")
+    lines.pop_back();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), c.report) << verdict.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValidatorData, ::testing::ValuesIn(kValidatorCases),
+                         [](const auto& info) {
+                           std::string name = std::string(info.param.task) + "_" + info.param.kind +
+                                              "_" + info.param.name;
+                           for (char& c : name)
+                             if (c == '-')
+                               c = '_';
+                           return name;
+                         });
+
+// Every answer in the packages has its line above, and every line its
+// answer.
+TEST(ValidatorData, TheTableNamesEveryAnswerOfThePackages) {
+  std::set<std::string> listed, packaged;
+  for (const ValidatorCase& c : kValidatorCases)
+    listed.insert(std::string(c.task) + "/" + c.kind + "/" + c.name);
+  for (const char* task : kTasks)
+    for (const char* kind : {"valid_output", "invalid_output"})
+      for (const auto& entry : fs::directory_iterator(Format2025(task) / "data" / kind))
+        if (entry.path().extension() == ".out")
+          packaged.insert(std::string(task) + "/" + kind + "/" + entry.path().stem().string());
+  EXPECT_EQ(listed, packaged);
+}
 
 }  // namespace
 }  // namespace problems_test

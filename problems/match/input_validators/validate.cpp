@@ -8,7 +8,9 @@
 //
 // The input streams through a fixed buffer, so any size costs the same
 // memory. The first fault ends the run with one line on standard error that
-// names its place and the rule broken. Exit 42 accepts, 43 refuses.
+// names its place and the rule broken. Exit 42 accepts, 43 refuses. With
+// --constraints_file FILE an accepted input writes the bounds it reached
+// there.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -20,6 +22,8 @@ namespace {
 
 constexpr int kAccept = 42;
 constexpr int kRefuse = 43;
+// Neither: the run itself failed.
+constexpr int kUsage = 1;
 constexpr std::uint64_t kMaxLength = kMaxStringLength;
 constexpr int kEnd = -1;
 // A number longer than this is shown cut, so that a message stays a line.
@@ -92,6 +96,42 @@ std::string Shown(int byte) {
   return hex;
 }
 
+// The least and greatest value a bound took over the input, written for
+// BAPCtools' `bt constraints` (`--constraints_file FILE`) as its own
+// validators write them: one line per bound, "PLACE NAME HIT_LOW HIT_HIGH
+// MIN MAX LOW HIGH", HIT_LOW and HIT_HIGH 1 when the value reached a limit.
+struct Bound {
+  const char* name;
+  long long low;
+  long long high;
+  long long min = 0;
+  long long max = 0;
+  bool seen = false;
+
+  void Reached(long long value) {
+    min = seen && min < value ? min : value;
+    max = seen && max > value ? max : value;
+    seen = true;
+  }
+};
+
+// False when the file cannot be written.
+bool WriteBounds(const char* path, const Bound* bounds, std::size_t count) {
+  std::FILE* file = std::fopen(path, "w");
+  if (file == nullptr)
+    return false;
+  bool written = true;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Bound& bound = bounds[i];
+    if (bound.seen &&
+        std::fprintf(file, "validate.cpp:%s %s %d %d %lld %lld %lld %lld\n", bound.name, bound.name,
+                     bound.min == bound.low ? 1 : 0, bound.max == bound.high ? 1 : 0, bound.min,
+                     bound.max, bound.low, bound.high) < 0)
+      written = false;
+  }
+  return std::fclose(file) == 0 && written;
+}
+
 class Validator {
  public:
   // True when the whole input is valid; else fault() tells why.
@@ -104,6 +144,8 @@ class Validator {
   }
 
   const std::string& fault() const { return fault_; }
+  const Bound* bounds() const { return bounds_; }
+  static constexpr std::size_t kBounds = 2;
 
  private:
   bool Collections() {
@@ -192,6 +234,7 @@ class Validator {
       return Refuse(Line() + ": count " + digits + cut + ", a collection has at most " +
                     std::to_string(kMaxCount) + " strings");
     }
+    bounds_[0].Reached(count);
     return LineEnd(rule);
   }
 
@@ -209,19 +252,38 @@ class Validator {
     if (length == 0 && input_.Peek() == '\n')
       return Refuse(Line() + ": an empty string, a string has 1 to " + std::to_string(kMaxLength) +
                     " letters");
+    bounds_[1].Reached(static_cast<long long>(length));
     return LineEnd(rule);
   }
 
   Input input_;
   std::string fault_;
+  // The statement's names: n strings of k letters.
+  Bound bounds_[kBounds] = {{"n", 0, kMaxCount}, {"k", 1, kMaxStringLength}};
 };
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // Judges pass arguments of their own, which are no concern here.
+  const char* bounds_file = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) != "--constraints_file")
+      continue;
+    if (i + 1 == argc) {
+      std::fprintf(stderr, "--constraints_file: the file name is missing\n");
+      return kUsage;
+    }
+    bounds_file = argv[++i];
+  }
   Validator validator;
-  if (validator.Valid())
-    return kAccept;
-  std::fprintf(stderr, "%s\n", validator.fault().c_str());
-  return kRefuse;
+  if (!validator.Valid()) {
+    std::fprintf(stderr, "%s\n", validator.fault().c_str());
+    return kRefuse;
+  }
+  if (bounds_file != nullptr && !WriteBounds(bounds_file, validator.bounds(), Validator::kBounds)) {
+    std::fprintf(stderr, "%s: the bounds cannot be written\n", bounds_file);
+    return kUsage;
+  }
+  return kAccept;
 }
