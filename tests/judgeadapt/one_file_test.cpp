@@ -82,8 +82,9 @@ TEST_P(OneFileChecker, DoesWhatJudgeadaptDoes) {
   AdapterResult adapter = RunUnder(protocol, std::string(c.task) + "chk", c.input, c.output);
   AdapterResult one_file = RunOneFile(protocol, c);
   // The same lines, but that the one-file checker tells a judge error's
-  // reason by its own name.
-  const std::string name = std::string(c.task) + "chk_" + protocol.name;
+  // reason by its own program name, ".exe" and all on Windows.
+  const std::string name = std::string(c.task) + "chk_" + protocol.name +
+                           FromEnvironment("CHECKERS_ONE_FILE_SUFFIX", "");
   auto as_one_file = [&name](const std::string& text) {
     return std::regex_replace(Untagged(text), std::regex("(^|\n)judgeadapt: "), "$1" + name + ": ");
   };
