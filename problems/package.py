@@ -158,7 +158,8 @@ class Tests:
     """Generated tests, then the organiser's, each with its answer."""
 
     def __init__(self, args, work):
-        self.cases = []  # (group, name, path of the .in without extension, shown path)
+        self.cases = []  # (group, name, path of the .in without extension)
+        self.own = set()  # (group, name) of the cases from extra/
         data = os.path.join(work, "data")
         status = run([args.generator, data])
         if status.returncode != 0:
@@ -183,6 +184,8 @@ class Tests:
                     case = os.path.join(folder, stem)
                     own = os.path.join(args.source, "extra", group, name)
                     shown = own if os.path.exists(own) else case + ".in"
+                    if os.path.exists(own):
+                        self.own.add((group, stem))
                     self.check(args, work, case, shown)
                     self.cases.append((group, stem, case))
 
@@ -365,6 +368,98 @@ def kattis_2025(args, limits, tests, forms, facts, checks):
     if limits["flags"] and checks:
         files["data/valid_output/test_group.yaml"] = (
             ("output_validator_args: [" + ", ".join(limits["flags"]) + "]\n").encode(), PLAIN)
+    files.update(generator_program(args, facts))
+    files.update(generators_yaml(args, tests, checks, limits))
+    return files
+
+
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
+# The project's root, against which the generator's includes are found.
+PROJECT_ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The generator's program in the package, a folder that BAPCtools builds as
+# one program, and the option that has it write one case to standard output.
+GENERATOR = "generate"
+
+
+def generator_program(args, facts):
+    """The generator's sources as BAPCtools builds a folder: every file side
+    by side, the project headers they include among them and each include
+    by its file name alone; task_facts.h written from the facts."""
+    files = {}
+    pending = list(args.generator_source)
+    while pending:
+        path = pending.pop(0)
+        name = os.path.basename(path)
+        if name in files:
+            if files[name][0] != path:
+                refuse(path, f"the generator's {name} is another file already: the package's"
+                       " generator folder holds every file by its name alone")
+            continue
+        text = read(path).decode("utf-8")
+
+        def flat(match):
+            include = match.group(1)
+            if include != "task_facts.h":
+                found = os.path.join(PROJECT_ROOT, include)
+                if not os.path.isfile(found):
+                    refuse(path, f'#include "{include}" is not a file of the project')
+                pending.append(found)
+            return match.group(0).replace(include, os.path.basename(include))
+
+        files[name] = (path, INCLUDE.sub(flat, text).encode("utf-8"))
+    files["task_facts.h"] = (None, task_facts.header(facts).encode("utf-8"))
+    return {f"generators/{GENERATOR}/{name}": (data, PLAIN)
+            for name, (_, data) in sorted(files.items())}
+
+
+def yaml_string(data, path):
+    """A file's bytes as a YAML string that reads back as exactly them."""
+    try:
+        return json.dumps(data.decode("utf-8"), ensure_ascii=False)
+    except UnicodeDecodeError:
+        refuse(path, "not UTF-8 text, which generators.yaml cannot hold")
+
+
+def generators_yaml(args, tests, checks, limits):
+    """generators/generators.yaml: data/ as this run writes it, for `bt
+    generate`. A generated case is the generator's command; its answer,
+    the solver's, is written out, since the solver reads the input through
+    the checker itself, which is no program of the package. The
+    organiser's own files (extra/, valid_output/, invalid_output/) are
+    copied from generators/, where they lie under the same names."""
+    files = {}
+    lines = [f"# The data of {args.task}, as `make packages` writes it: `bt generate`\n",
+             "# remakes each input with the generator and writes its answer as it is.\n",
+             "solution:\n", "data:\n"]
+    for group in GROUPS:
+        lines += [f"  {group}:\n", "    data:\n"]
+        for case_group, name, case in tests.cases:
+            if case_group != group:
+                continue
+            lines.append(f"      {json.dumps(name)}:\n")
+            if (group, name) in tests.own:
+                for extension in ("in", "ans"):
+                    files[f"generators/extra/{group}/{name}.{extension}"] = (
+                        f"{case}.{extension}", PLAIN)
+                lines.append(f"        copy: extra/{group}/{name}\n")
+                continue
+            answer = yaml_string(read(case + ".ans"), case + ".ans")
+            lines += [f"        generate: {GENERATOR} --case {group}/{name}\n",
+                      f"        ans: {answer}\n"]
+    for kind in VALIDATOR_DATA:
+        names = [(name, case) for folder, name, case in checks if folder == kind]
+        if not names:
+            continue
+        lines.append(f"  {kind}:\n")
+        if kind == "valid_output" and limits["flags"]:
+            lines.append("    test_group.yaml:\n      output_validator_args: ["
+                         + ", ".join(limits["flags"]) + "]\n")
+        lines.append("    data:\n")
+        for name, case in names:
+            for extension in ("in", "ans", "out"):
+                files[f"generators/{kind}/{name}.{extension}"] = (f"{case}.{extension}", PLAIN)
+            lines += [f"      {json.dumps(name)}:\n", f"        copy: {kind}/{name}\n"]
+    files["generators/generators.yaml"] = ("".join(lines).encode(), PLAIN)
     return files
 
 
@@ -541,6 +636,8 @@ def main():
     for option in ("task", "checker", "source", "out", "generator", "input-validator",
                    "solver", "single-dir", "one-file-dir"):
         parser.add_argument("--" + option, required=True)
+    parser.add_argument("--generator-source", action="append", required=True,
+                        help="a source file of the generator's program, as its build takes it")
     parser.add_argument("--pandoc", default="pandoc")
     parser.add_argument("--pdflatex", default="",
                         help="the LaTeX that makes CMS's PDF statement; none when empty")

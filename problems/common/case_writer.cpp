@@ -6,8 +6,19 @@
 
 namespace problems {
 
+CaseWriter CaseWriter::OneCase(std::string group_and_name) {
+  CaseWriter writer({});
+  writer.only_ = std::move(group_and_name);
+  return writer;
+}
+
 void CaseWriter::Write(const std::string& group, const std::string& name,
                        const std::string& input) {
+  if (!only_.empty()) {
+    if (group + "/" + name == only_)
+      kept_ = input;
+    return;
+  }
   std::error_code error;
   std::filesystem::create_directories(data_ / group, error);
   if (error) {
@@ -48,13 +59,29 @@ int GeneratorMain(int argc, char** argv, void (*write)(CaseWriter&)) {
   // taken for one.
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::printf(
-        "usage: %s DATA_DIR\nwrites the test inputs into DATA_DIR/sample and "
-        "DATA_DIR/secret,\nremoving whatever DATA_DIR held before\n",
-        program);
+        "usage: %s DATA_DIR\n       %s --case GROUP/NAME\nwrites the test inputs into "
+        "DATA_DIR/sample and DATA_DIR/secret,\nremoving whatever DATA_DIR held before; or "
+        "the input of the case\nGROUP/NAME (such as secret/01-smallest) to standard output\n",
+        program, program);
     return 0;
   }
+  if (argc == 3 && std::strcmp(argv[1], "--case") == 0 && argv[2][0] != '\0') {
+    CaseWriter writer = CaseWriter::OneCase(argv[2]);
+    write(writer);
+    if (!writer.ok())
+      return 1;
+    if (!writer.kept()) {
+      std::fprintf(stderr, "%s: no case %s\n", program, argv[2]);
+      return 2;
+    }
+    const std::string& input = *writer.kept();
+    return std::fwrite(input.data(), 1, input.size(), stdout) == input.size() &&
+                   std::fflush(stdout) == 0
+               ? 0
+               : 1;
+  }
   if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
-    std::fprintf(stderr, "usage: %s DATA_DIR\n", program);
+    std::fprintf(stderr, "usage: %s DATA_DIR\n       %s --case GROUP/NAME\n", program, program);
     return 2;
   }
   std::error_code error;
