@@ -253,17 +253,43 @@ def validator_data(args, work, limits):
 
 # --- The statement: Markdown with the facts filled in, every form by pandoc.
 
-def statement(args, title, work):
+# The dates a PDF printer stamps in, each a fixed one of the same length,
+# so that the file and its zip change only with the statement.
+PDF_DATE = re.compile(rb"(/(?:CreationDate|ModDate) ?\(D:)[0-9]{14}")
+FIXED_PDF_DATE = b"20000101000000"
+# A fence longer than any line of a sample holds.
+FENCE = "~" * 8
+
+
+def samples_markdown(tests):
+    """The samples, each input and its answer, for a statement that must
+    show them itself (CMS shows a contestant no test)."""
+    text = ""
+    number = 0
+    for group, _, case in tests.cases:
+        if group != "sample":
+            continue
+        number += 1
+        text += f"\n\n## Sample {number}\n"
+        for label, extension in (("Input", "in"), ("Output", "ans")):
+            body = read(f"{case}.{extension}").decode("utf-8")
+            if not body.endswith("\n"):
+                body += "\n"
+            text += f"\n{label}\n\n{FENCE}\n{body}{FENCE}\n"
+    return text
+
+
+def statement(args, title, work, tests):
     facts = task_facts.load(os.path.join(args.source, "facts.yaml"))
     source = os.path.join(args.source, "statement.md")
     markdown = task_facts.fill(facts, read(source).decode("utf-8"), source)
-    filled = os.path.join(work, "statement.md")
-    with open(filled, "w", encoding="utf-8") as f:
-        f.write(markdown)
     templates = os.path.join(os.path.dirname(os.path.abspath(__file__)), "templates")
 
-    def pandoc(to, template, *options):
-        out = os.path.join(work, "statement." + template)
+    def pandoc(name, text, to, template, *options):
+        filled = os.path.join(work, name + ".md")
+        with open(filled, "w", encoding="utf-8") as f:
+            f.write(text)
+        out = os.path.join(work, name + "." + template)
         status = run([args.pandoc, "--from=markdown-auto_identifiers", "--to=" + to,
                       "--template=" + os.path.join(templates, template),
                       "--metadata=title:" + title, "--metadata=pagetitle:" + title,
@@ -276,17 +302,20 @@ def statement(args, title, work):
     lua = "--lua-filter=" + os.path.join(templates, "sections.lua")
     forms = {
         # problemtools' class names the problem.
-        "tex": pandoc("latex", "problem.tex", lua),
-        "html": pandoc("html5", "problem.html"),
+        "tex": pandoc("statement", markdown, "latex", "problem.tex", lua),
+        "html": pandoc("statement", markdown, "html5", "problem.html"),
     }
-    if args.pdflatex:
-        tex = pandoc("latex", "statement.tex", lua)
-        status = run([args.pdflatex, "-interaction=nonstopmode", "-halt-on-error",
-                      "-output-directory=" + work, tex])
-        if status.returncode != 0:
-            refuse(source, f"{args.pdflatex} cannot make its PDF: "
-                   + status.stdout.decode(errors="replace").strip().splitlines()[-1])
-        forms["pdf"] = tex[:-len(".tex")] + ".pdf"
+    if args.browser:
+        # CMS's PDF: the same page with the samples, printed on A4.
+        page = pandoc("printed", markdown + samples_markdown(tests), "html5", "problem.html",
+                      "--variable=print")
+        pdf = os.path.join(work, "statement.pdf")
+        status = run([args.browser, "--no-sandbox", "--disable-gpu", "--no-pdf-header-footer",
+                      "--print-to-pdf=" + pdf, "file://" + page])
+        if status.returncode != 0 or not os.path.isfile(pdf):
+            refuse(source, f"{args.browser} cannot print its PDF: "
+                   + status.stderr.decode(errors="replace").strip())
+        forms["pdf"] = PDF_DATE.sub(lambda date: date.group(1) + FIXED_PDF_DATE, read(pdf))
     return forms, facts
 
 
@@ -639,8 +668,8 @@ def main():
     parser.add_argument("--generator-source", action="append", required=True,
                         help="a source file of the generator's program, as its build takes it")
     parser.add_argument("--pandoc", default="pandoc")
-    parser.add_argument("--pdflatex", default="",
-                        help="the LaTeX that makes CMS's PDF statement; none when empty")
+    parser.add_argument("--browser", default="",
+                        help="the browser that prints CMS's PDF statement; none when empty")
     args = parser.parse_args()
     out = os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
@@ -650,7 +679,7 @@ def main():
         limits = read_limits(args.source)
         tests = Tests(args, work)
         checks = validator_data(args, work, limits)
-        forms, facts = statement(args, limits["name"], work)
+        forms, facts = statement(args, limits["name"], work, tests)
         packages = [
             ("Kattis, problemtools, DOMjudge", args.task,
              kattis(args, limits, tests, forms, facts), args.task + ".zip"),

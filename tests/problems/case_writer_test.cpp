@@ -57,5 +57,39 @@ TEST(Generators, TakeNoOptionForTheDataFolder) {
   }
 }
 
+// One case on standard output, as bt generate asks for it: the bytes that
+// the data folder gets, and no file written.
+TEST(Generators, WriteOneCaseToStandardOutput) {
+  struct Case {
+    std::string name;
+    int exit_code;
+    std::string errors;  // the start of standard error
+  };
+  for (const char* task : kTasks) {
+    const std::string generator = std::string(task) == "lazy" ? LAZY_GENERATOR : MATCH_GENERATOR;
+    const Case cases[] = {{"sample/1", 0, ""},
+                          {"secret/01-smallest", 0, ""},
+                          {"secret/none", 2, generator + ": no case secret/none\n"},
+                          {"1", 2, generator + ": no case 1\n"},
+                          {"", 2, "usage: " + generator + " DATA_DIR\n"}};
+    for (const Case& c : cases) {
+      ScratchDir dir;
+      const testing_support::RunResult run = testing_support::RunProcess(
+          generator, {"--case", c.name},
+          {.working_directory = dir.path().string(), .capture_stderr = true});
+      const std::string name = generator + " --case " + c.name;
+      EXPECT_EQ(run.exit_code, c.exit_code) << name << "\n" << run.errors;
+      EXPECT_TRUE(run.errors.starts_with(c.errors)) << name << "\n" << run.errors;
+      if (c.exit_code == 0) {
+        EXPECT_EQ(run.errors, "") << name;
+        EXPECT_EQ(run.output, ReadFile(PackageDir(task) / "data" / (c.name + ".in"))) << name;
+      } else {
+        EXPECT_EQ(run.output, "") << name;
+      }
+      EXPECT_TRUE(fs::is_empty(dir.path())) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace problems_test

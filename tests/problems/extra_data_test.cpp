@@ -48,7 +48,7 @@ class ExtraData : public ::testing::Test {
 
   testing_support::RunResult Package() const {
     const bool lazy = task_ == "lazy";
-    const fs::path build = fs::path(PROBLEMS_SOURCE_DIR).parent_path();
+    const fs::path problems = PROBLEMS_SOURCE_DIR;
     return testing_support::RunProcess(PYTHON_BINARY,
                                        {PACKAGE_SCRIPT,
                                         "--task",
@@ -69,6 +69,12 @@ class ExtraData : public ::testing::Test {
                                         SINGLE_DIR,
                                         "--one-file-dir",
                                         ONE_FILE_DIR,
+                                        "--generator-source",
+                                        (problems / task_ / "generator/generate.cpp").string(),
+                                        "--generator-source",
+                                        (problems / "common/case_writer.cpp").string(),
+                                        "--generator-source",
+                                        (problems.parent_path() / "testing/cases.cpp").string(),
                                         "--pandoc",
                                         PANDOC_BINARY},
                                        {.timeout_seconds = 120, .capture_stderr = true});
@@ -185,6 +191,14 @@ TEST_F(ExtraData, AnAnswerGivenIsKeptWhenTheValidatorTakesIt) {
   const testing_support::RunResult run = Package();
   ASSERT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_EQ(ReadFile(out() / "lazy/data/secret/99-given.ans"), "2\n2 2\n");
+  // bt generate copies it from generators/, as it is.
+  const fs::path generators = out() / "2025-09/lazy/generators";
+  EXPECT_EQ(ReadFile(generators / "extra/secret/99-given.in"), "2 2\n1 0\n1 1\n");
+  EXPECT_EQ(ReadFile(generators / "extra/secret/99-given.ans"), "2\n2 2\n");
+  const std::string yaml = ReadFile(generators / "generators.yaml");
+  EXPECT_NE(yaml.find("      \"99-given\":\n        copy: extra/secret/99-given\n"),
+            std::string::npos)
+      << yaml;
 }
 
 struct BadFile {

@@ -106,7 +106,7 @@ TEST_P(Layout, CmsTaskFollowsTheItalianLayout) {
   const std::vector<std::string> names = CaseNames(task);
   std::map<std::string, unsigned> expected = {
       {"task.yaml", kPlain}, {"check/checker", kExecutable}, {"statement/statement.tex", kPlain}};
-  // CMS takes a statement as a PDF, made where LaTeX is installed.
+  // CMS takes a statement as a PDF, printed where a browser is installed.
   if (PDF_STATEMENT)
     expected["statement/statement.pdf"] = kPlain;
   std::string public_cases;
@@ -240,6 +240,18 @@ TEST_P(Layout, Format2025HoldsWhatTheLegacyPackageHolds) {
   const bool told = !YamlValue(source / "problem.yaml", "validator_flags").empty();
   if (told)
     expected["data/valid_output/test_group.yaml"] = kPlain;
+  // What bt generate remakes data/ from (generators_test.py runs it): the
+  // yaml, the organiser's answers that test the validator, and the
+  // generator's sources side by side, its own and those it includes.
+  expected["generators/generators.yaml"] = kPlain;
+  for (const char* kind : {"valid_output", "invalid_output"})
+    for (const auto& [name, mode] : Files(source / kind))
+      expected[std::string("generators/") + kind + "/" + name] = kPlain;
+  for (const char* name : {"generate.cpp", "case_writer.cpp", "case_writer.h", "task_facts.h"})
+    expected[std::string("generators/generate/") + name] = kPlain;
+  for (const auto& [name, mode] : Files(package / "generators/generate"))
+    if (name.ends_with(".h") || name.ends_with(".cpp"))
+      expected["generators/generate/" + name] = kPlain;
   EXPECT_EQ(Files(package), expected);
   EXPECT_EQ(Zipped(fs::path(PACKAGES_DIR) / (task + "-2025-09.zip")), expected);
   for (const auto& [name, mode] : expected) {
@@ -247,6 +259,9 @@ TEST_P(Layout, Format2025HoldsWhatTheLegacyPackageHolds) {
       if (!name.ends_with(".yaml")) {
         EXPECT_EQ(ReadFile(package / name), ReadFile(source / name.substr(5))) << name;
       }
+    } else if (name.starts_with("generators/valid_output/") ||
+               name.starts_with("generators/invalid_output/")) {
+      EXPECT_EQ(ReadFile(package / name), ReadFile(source / name.substr(11))) << name;
     } else if (name != "problem.yaml" && fs::exists(legacy / name)) {
       EXPECT_EQ(ReadFile(package / name), ReadFile(legacy / name)) << name;
     }

@@ -4,13 +4,13 @@ rendered by a real browser, its text, the text the page shows, held word
 for word against the statement's own text (statement.md with its facts,
 as pandoc reads it), and against each fact of facts.yaml; a screenshot
 and the text shown kept in OUT; with --pdf, the CMS package's PDF held
-the same way through pdftotext.
+the same way through pdftotext, with the samples it adds.
 
     statement_test.py --browser B --pandoc P --problems DIR --packages DIR
         --out DIR [--pdf PDFTOTEXT]
 
-A PDF check without a PDF (no LaTeX where the packages were made) exits
-77, which CTest counts as skipped.
+A PDF check without a PDF (no browser where the packages were made)
+exits 77, which CTest counts as skipped.
 """
 
 import argparse
@@ -151,14 +151,28 @@ def check_html(args, task):
 
 
 def check_pdf(args, task):
+    """The CMS package's PDF: the statement word for word, each fact, then
+    each sample's input and answer, since CMS shows a contestant no test."""
     pdf = os.path.join(args.packages, "cms", task, "statement", "statement.pdf")
     if not os.path.exists(pdf):
         return None
-    expected, _ = statement_text(args, task)
+    expected, facts = statement_text(args, task)
+    samples = os.path.join(args.packages, task, "data", "sample")
+    names = sorted(name[:-len(".in")] for name in os.listdir(samples) if name.endswith(".in"))
+    for number, name in enumerate(names, 1):
+        with open(os.path.join(samples, name + ".in"), encoding="utf-8") as f:
+            sample_in = f.read()
+        with open(os.path.join(samples, name + ".ans"), encoding="utf-8") as f:
+            sample_ans = f.read()
+        expected += f"\nSample {number}\nInput\n{sample_in}\nOutput\n{sample_ans}"
     text = run([args.pdf, "-enc", "UTF-8", pdf, "-"])
-    # A word LaTeX broke at a line end is one word.
-    text = re.sub(r"(\w)-\n(\w)", r"\1\2", text)
-    return compare("the PDF's text", expected, text)
+    faults = compare("the PDF's text", expected, text)
+    if not names:
+        faults.append(f"{samples} holds no sample")
+    for fact in fact_texts(args, facts):
+        if fact not in " ".join(words(text)):
+            faults.append(f"the PDF does not say the fact {fact!r} of facts.yaml")
+    return faults
 
 
 def main():
@@ -172,10 +186,14 @@ def main():
     failed = False
     for task in TASKS:
         if args.pdf:
+            if not shutil.which(args.pdf):
+                print(f"skipped: no {args.pdf} to read the PDF statements: install Debian's"
+                      " poppler-utils")
+                return SKIPPED
             faults = check_pdf(args, task)
             if faults is None:
-                print(f"skipped: {task} has no PDF statement: no LaTeX (pdflatex) was found"
-                      " when the packages were made")
+                print(f"skipped: {task} has no PDF statement: no browser"
+                      " (chromium-headless-shell) was found when the packages were made")
                 return SKIPPED
             print(f"{task}: the PDF's text, {'as' if not faults else 'NOT as'} the statement's")
         else:
