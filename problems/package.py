@@ -2,7 +2,8 @@
 """Makes the packages of one task from its files in problems/TASK and the
 built programs: for Kattis, problemtools and DOMjudge (OUT/TASK and
 OUT/TASK.zip), BAPCtools and the format's version 2025-09
-(OUT/2025-09/TASK), CMS (OUT/cms/TASK), Polygon and Codeforces
+(OUT/2025-09/TASK, with the generator's sources and generators.yaml for
+`bt generate`), CMS (OUT/cms/TASK), Polygon and Codeforces
 (OUT/polygon/TASK) and ejudge (OUT/ejudge/TASK), each folder with a zip
 beside it, every one from the files as they are at this run.
 

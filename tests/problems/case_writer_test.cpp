@@ -1,6 +1,6 @@
 // The generators' case writer: a case that breaks its name's promise fails
 // the run and is named; a generator asked for help or given an option
-// writes nothing.
+// writes nothing; one asked for a case writes it to standard output alone.
 
 #include "problems/common/case_writer.h"
 
