@@ -49,7 +49,6 @@ TEST_NAME_RULE = ("a test file is NAME.in or NAME.ans, NAME of letters, digits, 
 # What the organiser's folder of a task may hold.
 TOP_LEVEL = {"problem.yaml", "timelimit", "facts.yaml", "statement.md", "generator",
              "input_validators", "submissions", "extra", "valid_output", "invalid_output"}
-FACTS_INCLUDE = '#include "task_facts.h"\n'
 ACCEPTED = 42
 REJECTED = 43
 # Answers that test the validator itself, each NAME.in, NAME.ans and a
@@ -284,14 +283,7 @@ def statement(args, title, work):
             refuse(source, f"{args.pdflatex} cannot make its PDF: "
                    + status.stdout.decode(errors="replace").strip().splitlines()[-1])
         forms["pdf"] = tex[:-len(".tex")] + ".pdf"
-    return forms, facts
-
-
-def validator_source(path, facts):
-    """The input validator as one source: the facts' header in its place."""
-    text = read(path).decode("utf-8")
-    header = task_facts.header(facts).replace("#pragma once\n", "")
-    return text.replace(FACTS_INCLUDE, header, 1).encode("utf-8")
+    return forms
 
 
 # --- The packages: each a map of relative path -> (bytes or file, mode).
@@ -306,15 +298,15 @@ def files_under(root, part):
     return found
 
 
-def kattis(args, limits, tests, forms, facts):
+def kattis(args, limits, tests, forms):
     """The problem package format of Kattis, problemtools and DOMjudge."""
     files = {"problem.yaml": (os.path.join(args.source, "problem.yaml"), PLAIN)}
     for part in ("input_validators", "submissions"):
         for rel, path in sorted(files_under(args.source, part).items()):
             files[rel] = (path, PLAIN)
-    for rel, (path, _) in list(files.items()):
-        if rel.startswith("input_validators/") and rel.endswith(".cpp"):
-            files[rel] = (validator_source(path, facts), PLAIN)
+    # The task's rules become the one source a judge compiles alone, made by
+    # the build (tools/amalgamate) with the shared part and the facts.
+    files["input_validators/validate.cpp"] = (args.input_validator_source, PLAIN)
     # DOMjudge reads its time limit from .timelimit, which problemtools
     # allows; Kattis and problemtools take theirs from the submissions'
     # times and problem.yaml's time_multiplier.
@@ -335,7 +327,7 @@ def yaml_text(value):
     return json.dumps(value) if isinstance(value, str) else str(value)
 
 
-def kattis_2025(args, limits, tests, forms, facts, checks):
+def kattis_2025(args, limits, tests, forms, checks):
     """The problem package format's version 2025-09, which BAPCtools takes."""
     meta = limits["meta"]
     lines = ["problem_format_version: 2025-09\n", "type: pass-fail\n",
@@ -351,7 +343,7 @@ def kattis_2025(args, limits, tests, forms, facts, checks):
                  f"  time_limit: {limits['seconds']}\n"
                  f"  time_multipliers:\n    ac_to_time_limit: {limits['multiplier']}\n")
     files = {"problem.yaml": ("".join(lines).encode(), PLAIN)}
-    for rel, source in kattis(args, limits, tests, forms, facts).items():
+    for rel, source in kattis(args, limits, tests, forms).items():
         if rel.startswith(("input_validators/", "submissions/", "data/")):
             files[rel] = source
     files["statement/problem.en.tex"] = (forms["tex"], PLAIN)
@@ -539,7 +531,7 @@ def remove_stale(out, manifest, written):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     for option in ("task", "checker", "source", "out", "generator", "input-validator",
-                   "solver", "single-dir", "one-file-dir"):
+                   "input-validator-source", "solver", "single-dir", "one-file-dir"):
         parser.add_argument("--" + option, required=True)
     parser.add_argument("--pandoc", default="pandoc")
     parser.add_argument("--pdflatex", default="",
@@ -553,12 +545,12 @@ def main():
         limits = read_limits(args.source)
         tests = Tests(args, work)
         checks = validator_data(args, work, limits)
-        forms, facts = statement(args, limits["name"], work)
+        forms = statement(args, limits["name"], work)
         packages = [
             ("Kattis, problemtools, DOMjudge", args.task,
-             kattis(args, limits, tests, forms, facts), args.task + ".zip"),
+             kattis(args, limits, tests, forms), args.task + ".zip"),
             ("BAPCtools (format 2025-09)", f"2025-09/{args.task}",
-             kattis_2025(args, limits, tests, forms, facts, checks), args.task + "-2025-09.zip"),
+             kattis_2025(args, limits, tests, forms, checks), args.task + "-2025-09.zip"),
             ("CMS", f"cms/{args.task}", cms(args, limits, tests, forms),
              args.task + "-cms.zip"),
             ("Polygon, Codeforces", f"polygon/{args.task}", polygon(args, limits, tests, forms),
