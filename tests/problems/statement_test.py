@@ -158,6 +158,9 @@ def check_pdf(args, task):
     text = run([args.pdf, "-enc", "UTF-8", pdf, "-"])
     # A word LaTeX broke at a line end is one word.
     text = re.sub(r"(\w)-\n(\w)", r"\1\2", text)
+    # pdftotext reads the gap after a math letter's italic correction as a
+    # space: "$N$-th" comes out "N -th".
+    text = re.sub(r"\b(\w) -(\w)", r"\1-\2", text)
     return compare("the PDF's text", expected, text)
 
 
