@@ -47,7 +47,7 @@ class ExtraData : public ::testing::Test {
   }
 
   testing_support::RunResult Package() const {
-    const bool lazy = task_ == "lazy";
+    const bool cover = task_ == "lazy";
     const fs::path build = fs::path(PROBLEMS_SOURCE_DIR).parent_path();
     return testing_support::RunProcess(
         PYTHON_BINARY,
@@ -55,19 +55,19 @@ class ExtraData : public ::testing::Test {
          "--task",
          task_,
          "--checker",
-         lazy ? "coverchk" : "matchchk",
+         cover ? "coverchk" : "matchchk",
          "--source",
          source().string(),
          "--out",
          out().string(),
          "--generator",
-         lazy ? LAZY_GENERATOR : MATCH_GENERATOR,
+         cover ? COVER_GENERATOR : MATCH_GENERATOR,
          "--input-validator",
-         lazy ? LAZY_INPUT_VALIDATOR : MATCH_INPUT_VALIDATOR,
+         cover ? COVER_INPUT_VALIDATOR : MATCH_INPUT_VALIDATOR,
          "--input-validator-source",
-         lazy ? LAZY_INPUT_VALIDATOR_SOURCE : MATCH_INPUT_VALIDATOR_SOURCE,
+         cover ? COVER_INPUT_VALIDATOR_SOURCE : MATCH_INPUT_VALIDATOR_SOURCE,
          "--solver",
-         lazy ? COVERSOLVE_BINARY : MATCHSOLVE_BINARY,
+         cover ? COVERSOLVE_BINARY : MATCHSOLVE_BINARY,
          "--single-dir",
          SINGLE_DIR,
          "--one-file-dir",
