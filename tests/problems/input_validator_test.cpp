@@ -135,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 1: 12345678901234567890 requirements, the table has at most " +
                       std::to_string(kMaxRequirements)},
         // Taken digit by digit into 32 bits, the count would wrap round to 1.
-        InputCase{"CoverCountThatWrapsTo1", "lazy", "4294967297 1\n1\n", kRejected,
-                  "line 1: 4294967297 courses, the table has at most " +
-                      std::to_string(kMaxCourses)},
-        InputCase{"CoverThousandRequirements", "lazy", "2 1000\n", kRejected,
-                  "line 1: 1000 requirements, the table has at most " +
-                      std::to_string(kMaxRequirements)},
+        InputCase{
+            "CoverCountThatWrapsTo1", "lazy", "4294967297 1\n1\n", kRejected,
+            "line 1: 4294967297 courses, the table has at most " + std::to_string(kMaxCourses)},
+        InputCase{
+            "CoverThousandRequirements", "lazy", "2 1000\n", kRejected,
+            "line 1: 1000 requirements, the table has at most " + std::to_string(kMaxRequirements)},
         InputCase{"CoverValueTwo", "lazy", "2 3\n1 0 1\n0 2 1\n", kRejected,
                   "line 3 column 3: a value of 2, the values are 0 or 1"},
         InputCase{"CoverValueTen", "lazy", "2 3\n1 0 10\n0 1 1\n", kRejected,
@@ -262,10 +262,6 @@ struct BoundsCase {
   std::string bytes;
   std::string bounds;  // the file --constraints_file names, as BAPCtools reads it
 };
-
-void PrintTo(const BoundsCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class InputBounds : public ::testing::TestWithParam<BoundsCase> {};
 
