@@ -1,4 +1,4 @@
-// Accepts exactly the inputs of the course task that coverchk reads as
+// Accepts exactly the inputs of the cover task that coverchk reads as
 // meant and that some answer can satisfy, as an organiser writes them: "C R"
 // with C from 0 to kMaxCourses and R from 0 to kMaxRequirements (the task's
 // facts, in task_facts.h), then C lines of R values 0 or 1
