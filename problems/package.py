@@ -22,6 +22,7 @@ A run removes only what the last run wrote (OUT/TASK.written).
 """
 
 import argparse
+import datetime
 import decimal
 import json
 import os
@@ -277,8 +278,13 @@ def statement(args, title, work):
     }
     if args.pdflatex:
         tex = pandoc("latex", "statement.tex", lua)
+        # pdfTeX writes the time of the run into the PDF, and an /ID made from
+        # it and the file's name as given: from a fixed date and a name
+        # without the work folder, a PDF changes only with its statement.
+        when = str(int(datetime.datetime(*ZIP_DATE, tzinfo=datetime.timezone.utc).timestamp()))
         status = run([args.pdflatex, "-interaction=nonstopmode", "-halt-on-error",
-                      "-output-directory=" + work, tex])
+                      os.path.basename(tex)], cwd=work,
+                     env=dict(os.environ, SOURCE_DATE_EPOCH=when, FORCE_SOURCE_DATE="1"))
         if status.returncode != 0:
             refuse(source, f"{args.pdflatex} cannot make its PDF: "
                    + status.stdout.decode(errors="replace").strip().splitlines()[-1])
