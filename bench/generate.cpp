@@ -55,9 +55,9 @@ bool SolvedAnswer(const reference::MatchCollections& collections, std::string& a
   std::int32_t optimum = 0;
   matchchk::Representation first;
   matchchk::Representation second;
-  if (!matchchk::SolveTaskWith(index, counter, io, heap,
-                               {collection1.get(), collection2.get(), optimum, first, second},
-                               tables)) {
+  if (!matchchk::RunSearch(index, counter, io, heap,
+                           {collection1.get(), collection2.get(), optimum, first, second},
+                           tables)) {
     return false;
   }
   settled = counter.settled;

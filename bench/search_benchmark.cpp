@@ -41,9 +41,9 @@ void Search(benchmark::State& state, bool indexed, const reference::MatchCollect
       matchchk::SearchTables tables;
       reference::FullScan scan(tables);
       matchchk::NoObserver observer;
-      solved = matchchk::SolveTaskWith(
-          scan, observer, io, heap, {collection1.get(), collection2.get(), optimum, first, second},
-          tables);
+      solved = matchchk::RunSearch(scan, observer, io, heap,
+                                   {collection1.get(), collection2.get(), optimum, first, second},
+                                   tables);
     }
     benchmark::DoNotOptimize(solved);
     benchmark::DoNotOptimize(optimum);

@@ -74,11 +74,11 @@ int RunCoverSolve(platform::FileView& files, const std::string& source, platform
   if (files.read_failure()) {
     platform::WriteText(messages, files.read_failure()->source + ": " +
                                       platform::DescribeError(files.read_failure()->error) + "\n");
-    return solver_cli::kBadInput;
+    return solver_cli::kInputRefused;
   }
   if (fault.Cause != coverchk::InputFault::Kind::kNone) {
     platform::WriteText(messages, Describe(fault, table, source) + "\n");
-    return solver_cli::kBadInput;
+    return solver_cli::kInputRefused;
   }
 
   const auto& [C, R, M] = table;

@@ -1,5 +1,8 @@
 #pragma once
 
+// The task's limits and the records every part of matchchk shares: a
+// string, a collection and a representation.
+
 #include <cstdint>
 #include <string_view>
 

@@ -100,7 +100,7 @@ int RunMatchSolve(const SolveChannels& channels) {
                                     ? reader_report.text()
                                     : DescribeFault(fault, channels.source) + "\n";
     platform::WriteText(channels.messages, message);
-    return solver_cli::kBadInput;
+    return solver_cli::kInputRefused;
   }
 
   matchchk::TextIo io(channels.files, channels.messages);

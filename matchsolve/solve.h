@@ -1,5 +1,8 @@
 #pragma once
 
+// matchsolve's run, given its channels, so that the tests drive it without
+// a process.
+
 #include <string>
 
 #include "platform/files.h"

@@ -40,11 +40,11 @@ def load(path):
             if not (type(value) is int or (isinstance(value, str) and value in bounds)):
                 raise FactsError(f"{path}: bound {name}: {side} is a whole number or the"
                                  f" name of another bound, not {value!r}")
-        if "constant" in bound:
-            if not isinstance(bound["max"], int) or not CONSTANT.fullmatch(
-                    str(bound["constant"])):
-                raise FactsError(f"{path}: bound {name}: a constant is named kName and"
-                                 " takes a numeric max")
+        for key, side in (("constant", "max"), ("min_constant", "min")):
+            if key in bound and (not isinstance(bound[side], int)
+                                 or not CONSTANT.fullmatch(str(bound[key]))):
+                raise FactsError(f"{path}: bound {name}: a {key} is named kName and"
+                                 f" takes a numeric {side}")
     answer = facts.get("answer", {})
     if not isinstance(answer, dict) or not all(isinstance(v, str) for v in answer.values()):
         raise FactsError(f"{path}: 'answer:' holds sentences")
@@ -55,6 +55,9 @@ def header(facts):
     lines = ["// Made from the task's facts.yaml at each build: edit that, not this.",
              "#pragma once", ""]
     for name, bound in facts["bounds"].items():
+        if "min_constant" in bound:
+            lines.append(f"inline constexpr int {bound['min_constant']} = {bound['min']};"
+                         f"  // the least {name}")
         if "constant" in bound:
             lines.append(f"inline constexpr int {bound['constant']} = {bound['max']};"
                          f"  // the greatest {name}")

@@ -50,7 +50,6 @@ TEST_NAME_RULE = ("a test file is NAME.in or NAME.ans, NAME of letters, digits, 
 # What the organiser's folder of a task may hold.
 TOP_LEVEL = {"problem.yaml", "timelimit", "facts.yaml", "statement.md", "generator",
              "input_validators", "submissions", "extra", "valid_output", "invalid_output"}
-FACTS_INCLUDE = '#include "task_facts.h"\n'
 ACCEPTED = 42
 REJECTED = 43
 # Answers that test the validator itself, each NAME.in, NAME.ans and a
@@ -320,13 +319,6 @@ def statement(args, title, work, tests):
     return forms, facts
 
 
-def validator_source(path, facts):
-    """The input validator as one source: the facts' header in its place."""
-    text = read(path).decode("utf-8")
-    header = task_facts.header(facts).replace("#pragma once\n", "")
-    return text.replace(FACTS_INCLUDE, header, 1).encode("utf-8")
-
-
 # --- The packages: each a map of relative path -> (bytes or file, mode).
 
 def files_under(root, part):
@@ -339,15 +331,15 @@ def files_under(root, part):
     return found
 
 
-def kattis(args, limits, tests, forms, facts):
+def kattis(args, limits, tests, forms):
     """The problem package format of Kattis, problemtools and DOMjudge."""
     files = {"problem.yaml": (os.path.join(args.source, "problem.yaml"), PLAIN)}
     for part in ("input_validators", "submissions"):
         for rel, path in sorted(files_under(args.source, part).items()):
             files[rel] = (path, PLAIN)
-    for rel, (path, _) in list(files.items()):
-        if rel.startswith("input_validators/") and rel.endswith(".cpp"):
-            files[rel] = (validator_source(path, facts), PLAIN)
+    # The task's rules become the one source a judge compiles alone, made by
+    # the build (tools/amalgamate) with the shared part and the facts.
+    files["input_validators/validate.cpp"] = (args.input_validator_source, PLAIN)
     # DOMjudge reads its time limit from .timelimit, which problemtools
     # allows; Kattis and problemtools take theirs from the submissions'
     # times and problem.yaml's time_multiplier.
@@ -384,7 +376,7 @@ def kattis_2025(args, limits, tests, forms, facts, checks):
                  f"  time_limit: {limits['seconds']}\n"
                  f"  time_multipliers:\n    ac_to_time_limit: {limits['multiplier']}\n")
     files = {"problem.yaml": ("".join(lines).encode(), PLAIN)}
-    for rel, source in kattis(args, limits, tests, forms, facts).items():
+    for rel, source in kattis(args, limits, tests, forms).items():
         if rel.startswith(("input_validators/", "submissions/", "data/")):
             files[rel] = source
     files["statement/problem.en.tex"] = (forms["tex"], PLAIN)
@@ -664,7 +656,7 @@ def remove_stale(out, manifest, written):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     for option in ("task", "checker", "source", "out", "generator", "input-validator",
-                   "solver", "single-dir", "one-file-dir"):
+                   "input-validator-source", "solver", "single-dir", "one-file-dir"):
         parser.add_argument("--" + option, required=True)
     parser.add_argument("--generator-source", action="append", required=True,
                         help="a source file of the generator's program, as its build takes it")
@@ -683,7 +675,7 @@ def main():
         forms, facts = statement(args, limits["name"], work, tests)
         packages = [
             ("Kattis, problemtools, DOMjudge", args.task,
-             kattis(args, limits, tests, forms, facts), args.task + ".zip"),
+             kattis(args, limits, tests, forms), args.task + ".zip"),
             ("BAPCtools (format 2025-09)", f"2025-09/{args.task}",
              kattis_2025(args, limits, tests, forms, facts, checks), args.task + "-2025-09.zip"),
             ("CMS", f"cms/{args.task}", cms(args, limits, tests, forms),

@@ -29,7 +29,7 @@ struct ExitCodeRow {
 
 constexpr ExitCodeRow kExitCodes[] = {
     {kSuccess, "answer written", nullptr},
-    {kBadInput, "bad input: ", &Tool::bad_input},
+    {kInputRefused, "bad input: ", &Tool::bad_input},
     {kUsage, "usage error: what is wrong and the usage line on standard error", nullptr},
     {kNoAnswer, "no answer: ", &Tool::no_answer},
 };
@@ -124,7 +124,7 @@ int RunTool(const Tool& tool, int argc, char** argv) {
   platform::FileView files;
   if (int error = files.Serve(tool.input_name, invocation.path); error != 0) {
     WriteLine(messages, source + ": " + platform::DescribeError(error));
-    return kBadInput;
+    return kInputRefused;
   }
   return tool.solve(files, source, invocation.line_ends, messages, answer);
 }

@@ -13,7 +13,7 @@ namespace solver_cli {
 // once, in the table from which every tool's help lists them.
 enum ExitCode : int {
   kSuccess = 0,  // also after the help or the version
-  kBadInput = 1,
+  kInputRefused = 1,
   kUsage = 2,
   kNoAnswer = 3,
 };

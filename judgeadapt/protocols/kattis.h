@@ -1,5 +1,8 @@
 #pragma once
 
+// The Kattis protocol: its three feedback files, named once for the rules
+// and the tests.
+
 #include "judgeadapt/protocol.h"
 
 namespace judgeadapt {

@@ -116,8 +116,8 @@ class Search {
 // SolveTask over the given index and observer; `tables` receives the
 // search's four tables once they are taken.
 template <typename IndexPolicy, typename ObserverPolicy>
-bool SolveTaskWith(IndexPolicy& index, ObserverPolicy& observer, TextIo& io, platform::Heap& heap,
-                   const SolverRun& run, SearchTables& tables) {
+bool RunSearch(IndexPolicy& index, ObserverPolicy& observer, TextIo& io, platform::Heap& heap,
+               const SolverRun& run, SearchTables& tables) {
   if (!TakeSearchTables(io, heap, tables))
     return false;
   Search<IndexPolicy, ObserverPolicy> search(run.Collection1, run.Collection2, tables, index,

@@ -21,7 +21,7 @@ bool SolveTask(TextIo& io, platform::Heap& heap, const SolverRun& run) {
   }
   NoObserver observer;
   SearchTables tables;
-  return SolveTaskWith(*index, observer, io, heap, run, tables);
+  return RunSearch(*index, observer, io, heap, run, tables);
 }
 
 }  // namespace matchchk

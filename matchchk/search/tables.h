@@ -1,5 +1,8 @@
 #pragma once
 
+// The search's state numbering and its four tables on the checker's heap:
+// how far each state is, how it was reached and whether it is settled.
+
 #include <cstdint>
 #include <cstring>
 

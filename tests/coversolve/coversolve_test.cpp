@@ -110,7 +110,7 @@ TEST(CoverSolvePackage, EveryGeneratedInputGetsAnAcceptedAnswer) {
   TempDir dir;
   ASSERT_FALSE(dir.path().empty());
   const RunResult generated =
-      testing_support::RunProcess(LAZY_GENERATOR, {(dir.path() / "data").string()});
+      testing_support::RunProcess(COVER_GENERATOR, {(dir.path() / "data").string()});
   ASSERT_EQ(generated.exit_code, 0);
   int inputs = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dir.path() / "data")) {

@@ -1,5 +1,8 @@
 #pragma once
 
+// The adapter run end to end under each protocol as its judge calls it,
+// with what the judge would read back.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -76,7 +76,7 @@ Outcome SolveObserved(IndexPolicy& index, matchchk::SearchTables& tables,
   Outcome outcome = Keep(
       [&](matchchk::TextIo& io, platform::Heap& heap, std::int32_t& optimum,
           matchchk::Representation& representation1, matchchk::Representation& representation2) {
-        return matchchk::SolveTaskWith(
+        return matchchk::RunSearch(
             index, recorder, io, heap,
             {first.get(), second.get(), optimum, representation1, representation2}, tables);
       },

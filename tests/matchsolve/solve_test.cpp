@@ -63,14 +63,14 @@ TEST(RunMatchSolve, ShortMemoryInTheSolverGivesNoAnswer) {
 // Short memory while reading is the reader's own line, as in matchchk.
 TEST(RunMatchSolve, ShortMemoryInTheReaderGivesTheReadersLine) {
   const SolveRun run = SolveWithHeap(matchchk::kCollectionBlock);
-  EXPECT_EQ(run.exit_code, solver_cli::kBadInput);
+  EXPECT_EQ(run.exit_code, solver_cli::kInputRefused);
   EXPECT_EQ(run.messages, "ERROR: Out of memory!\r\n");
   EXPECT_EQ(run.answer, "");
 }
 
 TEST(RunMatchSolve, ReadsOnlyTheNameTheReaderAsksFor) {
   const SolveRun run = SolveWithHeap(platform::Heap::kProgramCapacity, "MATCH.IN");
-  EXPECT_EQ(run.exit_code, solver_cli::kBadInput);
+  EXPECT_EQ(run.exit_code, solver_cli::kInputRefused);
   EXPECT_EQ(run.messages, "case.in: No such file or directory\n");
   EXPECT_EQ(run.answer, "");
 }
@@ -80,7 +80,7 @@ TEST(RunMatchSolve, AFailedReadIsNamedWithItsCause) {
     SCOPED_TRACE(fail_at);
     const SolveRun run = SolveWithHeap(platform::Heap::kProgramCapacity,
                                        std::string(matchchk::kInputFileName), fail_at);
-    EXPECT_EQ(run.exit_code, solver_cli::kBadInput);
+    EXPECT_EQ(run.exit_code, solver_cli::kInputRefused);
     EXPECT_EQ(run.messages, "case.in: Input/output error\n");
     EXPECT_EQ(run.answer, "");
   }

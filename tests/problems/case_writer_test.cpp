@@ -40,7 +40,7 @@ TEST(Generators, TakeNoOptionForTheDataFolder) {
   const Case cases[] = {{{"--help"}, 0, true}, {{"-h"}, 0, true}, {{"--seed"}, 2, false},
                         {{"-"}, 2, false},     {{""}, 2, false},  {{}, 2, false},
                         {{"a", "b"}, 2, false}};
-  for (const char* generator : {LAZY_GENERATOR, MATCH_GENERATOR}) {
+  for (const char* generator : {COVER_GENERATOR, MATCH_GENERATOR}) {
     for (const Case& c : cases) {
       ScratchDir dir;
       const testing_support::RunResult run = testing_support::RunProcess(

@@ -26,7 +26,7 @@ using testing_support::RunOptions;
 using testing_support::RunResult;
 
 const char* ValidatorOf(const std::string& task) {
-  return task == "lazy" ? LAZY_INPUT_VALIDATOR : MATCH_INPUT_VALIDATOR;
+  return task == "lazy" ? COVER_INPUT_VALIDATOR : MATCH_INPUT_VALIDATOR;
 }
 
 RunResult ValidateInput(const std::string& task, const std::string& bytes) {
@@ -110,88 +110,88 @@ const std::string kLetterRule = ", a string is capital letters A to Z";
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputValidatorCase,
     ::testing::Values(
-        InputCase{"LazyPair", "lazy", kPair, kAccepted, ""},
-        InputCase{"LazyLargest", "lazy", Ones(kMaxCourses, kMaxRequirements), kAccepted, ""},
-        InputCase{"LazyNothing", "lazy", "0 0\n", kAccepted, ""},
-        InputCase{"LazyNoRequirements", "lazy", "2 0\n\n\n", kAccepted, ""},
-        InputCase{"LazyCrLf", "lazy", Dos(kPair), kRejected, kCr},
-        InputCase{"LazyCrOnly", "lazy", "2 3\r1 0 1\r0 1 1\r", kRejected, kCr},
-        InputCase{"LazyCrInTable", "lazy", "2 3\n1 0 1\n0 1 1\r\n", kRejected,
+        InputCase{"CoverPair", "lazy", kPair, kAccepted, ""},
+        InputCase{"CoverLargest", "lazy", Ones(kMaxCourses, kMaxRequirements), kAccepted, ""},
+        InputCase{"CoverNothing", "lazy", "0 0\n", kAccepted, ""},
+        InputCase{"CoverNoRequirements", "lazy", "2 0\n\n\n", kAccepted, ""},
+        InputCase{"CoverCrLf", "lazy", Dos(kPair), kRejected, kCr},
+        InputCase{"CoverCrOnly", "lazy", "2 3\r1 0 1\r0 1 1\r", kRejected, kCr},
+        InputCase{"CoverCrInTable", "lazy", "2 3\n1 0 1\n0 1 1\r\n", kRejected,
                   "line 3: a CR byte, lines end with LF alone"},
-        InputCase{"LazyNoLastLineEnd", "lazy", "2 3\n1 0 1\n0 1 1", kRejected, kNoLastLineEnd},
-        InputCase{"LazyEndsWithinALine", "lazy", "2 3\n1 0", kRejected,
+        InputCase{"CoverNoLastLineEnd", "lazy", "2 3\n1 0 1\n0 1 1", kRejected, kNoLastLineEnd},
+        InputCase{"CoverEndsWithinALine", "lazy", "2 3\n1 0", kRejected,
                   "line 2 column 4: missing, the input ends early"},
-        InputCase{"LazyTooManyCourses", "lazy", Ones(kMaxCourses + 1, kMaxRequirements), kRejected,
+        InputCase{"CoverTooManyCourses", "lazy", Ones(kMaxCourses + 1, kMaxRequirements), kRejected,
                   "line 1: " + std::to_string(kMaxCourses + 1) +
                       " courses, the table has at most " + std::to_string(kMaxCourses)},
-        InputCase{"LazyTooManyRequirements", "lazy", Ones(kMaxCourses, kMaxRequirements + 1),
+        InputCase{"CoverTooManyRequirements", "lazy", Ones(kMaxCourses, kMaxRequirements + 1),
                   kRejected,
                   "line 1: " + std::to_string(kMaxRequirements + 1) +
                       " requirements, the table has at most " + std::to_string(kMaxRequirements)},
-        InputCase{"LazyCountOfManyDigits", "lazy", "2 123456789012345678901234\n", kRejected,
+        InputCase{"CoverCountOfManyDigits", "lazy", "2 123456789012345678901234\n", kRejected,
                   "line 1: 12345678901234567890... requirements, the table has at most " +
                       std::to_string(kMaxRequirements)},
-        InputCase{"LazyCountOfTwentyDigits", "lazy", "2 12345678901234567890\n", kRejected,
+        InputCase{"CoverCountOfTwentyDigits", "lazy", "2 12345678901234567890\n", kRejected,
                   "line 1: 12345678901234567890 requirements, the table has at most " +
                       std::to_string(kMaxRequirements)},
         // Taken digit by digit into 32 bits, the count would wrap round to 1.
-        InputCase{"LazyCountThatWrapsTo1", "lazy", "4294967297 1\n1\n", kRejected,
-                  "line 1: 4294967297 courses, the table has at most " +
-                      std::to_string(kMaxCourses)},
-        InputCase{"LazyThousandRequirements", "lazy", "2 1000\n", kRejected,
-                  "line 1: 1000 requirements, the table has at most " +
-                      std::to_string(kMaxRequirements)},
-        InputCase{"LazyValueTwo", "lazy", "2 3\n1 0 1\n0 2 1\n", kRejected,
+        InputCase{
+            "CoverCountThatWrapsTo1", "lazy", "4294967297 1\n1\n", kRejected,
+            "line 1: 4294967297 courses, the table has at most " + std::to_string(kMaxCourses)},
+        InputCase{
+            "CoverThousandRequirements", "lazy", "2 1000\n", kRejected,
+            "line 1: 1000 requirements, the table has at most " + std::to_string(kMaxRequirements)},
+        InputCase{"CoverValueTwo", "lazy", "2 3\n1 0 1\n0 2 1\n", kRejected,
                   "line 3 column 3: a value of 2, the values are 0 or 1"},
-        InputCase{"LazyValueTen", "lazy", "2 3\n1 0 10\n0 1 1\n", kRejected,
+        InputCase{"CoverValueTen", "lazy", "2 3\n1 0 10\n0 1 1\n", kRejected,
                   "line 2 column 5: a value of 10, the values are 0 or 1"},
-        InputCase{"LazyValueOfManyDigits", "lazy", "1 1\n123456789012345678901234\n", kRejected,
+        InputCase{"CoverValueOfManyDigits", "lazy", "1 1\n123456789012345678901234\n", kRejected,
                   "line 2 column 1: a value of 12345678901234567890..., the values are 0 or 1"},
-        InputCase{"LazyValueNul", "lazy", std::string("2 3\n1 \0 1\n0 1 1\n", 16), kRejected,
+        InputCase{"CoverValueNul", "lazy", std::string("2 3\n1 \0 1\n0 1 1\n", 16), kRejected,
                   "line 2 column 3: byte 0x00, the values are 0 or 1"},
-        InputCase{"LazyUnmetRequirement", "lazy", "2 3\n1 0 1\n0 0 1\n", kRejected,
+        InputCase{"CoverUnmetRequirement", "lazy", "2 3\n1 0 1\n0 0 1\n", kRejected,
                   "requirement 2: no course meets it, every requirement is met by some course"},
-        InputCase{"LazyRequirementsWithoutCourses", "lazy", "0 1\n", kRejected,
+        InputCase{"CoverRequirementsWithoutCourses", "lazy", "0 1\n", kRejected,
                   "requirement 1: no course meets it, every requirement is met by some course"},
-        InputCase{"LazyMissingRow", "lazy", "3 3\n1 0 1\n0 1 1\n", kRejected,
+        InputCase{"CoverMissingRow", "lazy", "3 3\n1 0 1\n0 1 1\n", kRejected,
                   "line 4: missing, the input ends early"},
-        InputCase{"LazyRowTooShort", "lazy", "2 3\n1 0 1\n1 1\n", kRejected,
+        InputCase{"CoverRowTooShort", "lazy", "2 3\n1 0 1\n1 1\n", kRejected,
                   "line 3 column 4: the line ends after 2 values, a course line holds R = 3"},
-        InputCase{"LazyRowTooLong", "lazy", "2 3\n1 0 1 1\n0 1 1\n", kRejected,
+        InputCase{"CoverRowTooLong", "lazy", "2 3\n1 0 1 1\n0 1 1\n", kRejected,
                   "line 2 column 7: more than 3 values, a course line holds R = 3"},
-        InputCase{"LazyValueWithoutRequirements", "lazy", "2 0\n1\n\n", kRejected,
+        InputCase{"CoverValueWithoutRequirements", "lazy", "2 0\n1\n\n", kRejected,
                   "line 2 column 1: '1', a course line holds R = 0"},
-        InputCase{"LazyEmptyRow", "lazy", "2 3\n\n0 1 1\n", kRejected,
+        InputCase{"CoverEmptyRow", "lazy", "2 3\n\n0 1 1\n", kRejected,
                   "line 2: an empty line, a course line holds R = 3"},
-        InputCase{"LazyEmptyFirstLine", "lazy", "\n", kRejected,
+        InputCase{"CoverEmptyFirstLine", "lazy", "\n", kRejected,
                   "line 1: an empty line, the first line holds C and R"},
-        InputCase{"LazyOneNumberFirst", "lazy", "2\n1 0 1\n0 1 1\n", kRejected,
+        InputCase{"CoverOneNumberFirst", "lazy", "2\n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 2: the line ends after 1 value, the first line holds C and R"},
-        InputCase{"LazyThreeNumbersFirst", "lazy", "2 3 1\n1 0 1\n0 1 1\n", kRejected,
+        InputCase{"CoverThreeNumbersFirst", "lazy", "2 3 1\n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 5: more than 2 values, the first line holds C and R"},
-        InputCase{"LazyExtraRow", "lazy", kPair + "1 1 1\n", kRejected, kAfterTable},
-        InputCase{"LazyEmptyLineAtEnd", "lazy", kPair + "\n", kRejected, kAfterTable},
-        InputCase{"LazyDoubleSpace", "lazy", "2 3\n1  0 1\n0 1 1\n", kRejected,
+        InputCase{"CoverExtraRow", "lazy", kPair + "1 1 1\n", kRejected, kAfterTable},
+        InputCase{"CoverEmptyLineAtEnd", "lazy", kPair + "\n", kRejected, kAfterTable},
+        InputCase{"CoverDoubleSpace", "lazy", "2 3\n1  0 1\n0 1 1\n", kRejected,
                   "line 2 column 3: two spaces, values are apart by single spaces"},
-        InputCase{"LazyTrailingSpace", "lazy", "2 3 \n1 0 1\n0 1 1\n", kRejected,
+        InputCase{"CoverTrailingSpace", "lazy", "2 3 \n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 4: a trailing space, a line ends right after its last value"},
-        InputCase{"LazyTrailingSpaceAtTheEnd", "lazy", "2 3\n1 0 1\n0 1 1 ", kRejected,
+        InputCase{"CoverTrailingSpaceAtTheEnd", "lazy", "2 3\n1 0 1\n0 1 1 ", kRejected,
                   "line 3 column 6: a trailing space, a line ends right after its last value"},
-        InputCase{"LazySpaceAtTheEndWithinARow", "lazy", "2 3\n1 0 1\n0 1 ", kRejected,
+        InputCase{"CoverSpaceAtTheEndWithinARow", "lazy", "2 3\n1 0 1\n0 1 ", kRejected,
                   "line 3 column 4: a trailing space, a line ends right after its last value"},
-        InputCase{"LazyLeadingSpace", "lazy", " 2 3\n1 0 1\n0 1 1\n", kRejected,
+        InputCase{"CoverLeadingSpace", "lazy", " 2 3\n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 1: a leading space, a line begins with its first value"},
-        InputCase{"LazyTab", "lazy", "2\t3\n1 0 1\n0 1 1\n", kRejected,
+        InputCase{"CoverTab", "lazy", "2\t3\n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 2: a tab, numbers are plain decimal digits"},
-        InputCase{"LazyLetterAfterNumber", "lazy", "2 3x\n1 0 1\n0 1 1\n", kRejected,
+        InputCase{"CoverLetterAfterNumber", "lazy", "2 3x\n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 4: 'x', numbers are plain decimal digits"},
-        InputCase{"LazyLeadingZero", "lazy", "02 3\n1 0 1\n0 1 1\n", kRejected,
+        InputCase{"CoverLeadingZero", "lazy", "02 3\n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 1: a leading zero, numbers are written without one"},
-        InputCase{"LazyPlusSign", "lazy", "+2 3\n1 0 1\n0 1 1\n", kRejected,
+        InputCase{"CoverPlusSign", "lazy", "+2 3\n1 0 1\n0 1 1\n", kRejected,
                   "line 1 column 1: '+', numbers are plain decimal digits"},
-        InputCase{"LazyNegativeCount", "lazy", "-1 0\n", kRejected,
+        InputCase{"CoverNegativeCount", "lazy", "-1 0\n", kRejected,
                   "line 1 column 1: '-', numbers are plain decimal digits"},
-        InputCase{"LazyEmpty", "lazy", "", kRejected, kEndsEarly},
+        InputCase{"CoverEmpty", "lazy", "", kRejected, kEndsEarly},
         InputCase{"MatchSample", "match", kSample, kAccepted, ""},
         InputCase{"MatchLargest", "match",
                   Side(kMaxCount, kLongestString) + Side(kMaxCount, kLongestString), kAccepted, ""},
@@ -263,10 +263,6 @@ struct BoundsCase {
   std::string bounds;  // the file --constraints_file names, as BAPCtools reads it
 };
 
-void PrintTo(const BoundsCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class InputBounds : public ::testing::TestWithParam<BoundsCase> {};
 
 // Judges' own arguments stay ignored around the option.
@@ -292,13 +288,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InputBounds,
     ::testing::Values(
         BoundsCase{
-            "LazyPair", "lazy", kPair,
+            "CoverPair", "lazy", kPair,
             "validate.cpp:C C 0 0 2 2 0 " + kMaxC + "\nvalidate.cpp:R R 0 0 3 3 0 " + kMaxR + "\n"},
-        BoundsCase{"LazyLargest", "lazy", Ones(kMaxCourses, kMaxRequirements),
+        BoundsCase{"CoverLargest", "lazy", Ones(kMaxCourses, kMaxRequirements),
                    "validate.cpp:C C 0 1 " + kMaxC + " " + kMaxC + " 0 " + kMaxC +
                        "\nvalidate.cpp:R R 0 1 " + kMaxR + " " + kMaxR + " 0 " + kMaxR + "\n"},
         BoundsCase{
-            "LazyEmpty", "lazy", "0 0\n",
+            "CoverEmpty", "lazy", "0 0\n",
             "validate.cpp:C C 1 0 0 0 0 " + kMaxC + "\nvalidate.cpp:R R 1 0 0 0 0 " + kMaxR + "\n"},
         BoundsCase{
             "MatchSample", "match", kSample,
@@ -348,7 +344,7 @@ const std::string kFailedRead = "standard input: a read failed";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LargeInput,
-    ::testing::Values(LargeCase{"LazyGigabyteAfterTheTable", "lazy", Sparse(kPair, 1024 * kMiB),
+    ::testing::Values(LargeCase{"CoverGigabyteAfterTheTable", "lazy", Sparse(kPair, 1024 * kMiB),
                                 kAfterTable},
                       LargeCase{"MatchGigabyteAfterTheCollections", "match",
                                 Sparse(kSample, 1024 * kMiB), kAfterCollections},
@@ -359,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "line 2: 104857600 letters, a string has at most " +
                                     std::to_string(kMaxStringLength)},
                       // Standard input whose first read fails: no end of the input.
-                      LargeCase{"LazyFailedRead", "lazy", kFailingRead, kFailedRead},
+                      LargeCase{"CoverFailedRead", "lazy", kFailingRead, kFailedRead},
                       LargeCase{"MatchFailedRead", "match", kFailingRead, kFailedRead}),
     testing_support::CaseName());
 

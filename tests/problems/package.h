@@ -1,5 +1,8 @@
 #pragma once
 
+// What the package tests share: the tasks, the built submissions, the
+// validators' exit codes and the packages' files.
+
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -9,6 +12,7 @@ namespace problems_test {
 
 namespace fs = std::filesystem;
 
+// The tasks by their problem ids, the names of their packages.
 inline constexpr const char* kTasks[] = {"lazy", "match"};
 
 // A submission built from a package's submissions/VERDICT/NAME.cpp.

@@ -146,9 +146,9 @@ struct OutputForm {
 
 // What the course statement says of an answer, on its second sample
 // (three courses, two requirements).
-class LazyOutputForm : public ::testing::TestWithParam<OutputForm> {};
+class CoverOutputForm : public ::testing::TestWithParam<OutputForm> {};
 
-TEST_P(LazyOutputForm, GivesItsVerdict) {
+TEST_P(CoverOutputForm, GivesItsVerdict) {
   const fs::path input = PackageDir("lazy") / "data" / "sample" / "2.in";
   ASSERT_EQ(ReadFile(input), "3 2\n1 1\n0 1\n1 0\n");
   const Verdict verdict = Validate(Validator("lazy"), input, GetParam().output);
@@ -156,7 +156,7 @@ TEST_P(LazyOutputForm, GivesItsVerdict) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LazyOutputForm,
+    Cases, CoverOutputForm,
     ::testing::Values(OutputForm{"Lf", "1\n1\n", kAccepted},
                       OutputForm{"CrLf", "1\r\n1\r\n", kAccepted},
                       OutputForm{"TabsAndLineEnds", "2\t2\n\n3", kAccepted},

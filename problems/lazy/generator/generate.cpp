@@ -1,4 +1,4 @@
-// Writes the course task's test inputs as an organiser writes "lazy.in"
+// Writes the cover task's test inputs as an organiser writes "lazy.in"
 // (LF line ends), each secret case checked for what its name promises. The
 // answers are coversolve's, added when the package is made.
 
