@@ -70,8 +70,7 @@ InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_li
 // first, so it may run many times in one process.
 int RunCoverCheck(platform::Files& files, platform::Output& output);
 // The same, and where it rejects, what it found into `finding` (when not
-// null); the place's line and column are counted after, by reading the
-// file again where it can be.
+// null), its place with the line and the column.
 int RunCoverCheck(platform::Files& files, platform::Output& output, platform::Finding* finding);
 
 }  // namespace coverchk

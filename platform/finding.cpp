@@ -39,8 +39,6 @@ std::string Quoted(std::string_view bytes, std::size_t limit) {
 namespace {
 
 using Lf = OneByte<kLf>;
-// No byte at all: every LF counts.
-using NoByte = Except<AnyByte, AnyByte>;
 
 }  // namespace
 
@@ -49,40 +47,29 @@ void PlaceCounter::CountTo(const unsigned char* bytes, std::size_t position) {
     return;
   const unsigned char* from = bytes + counted_;
   const unsigned char* to = bytes + position;
-  const std::size_t lfs = CountUnguarded<Lf, NoByte>(from, to, 0);
+  const std::size_t lfs = CountBytesOf<Lf>(from, to);
   if (lfs > 0) {
     lfs_ += lfs;
-    // Where LFs are, the last is seldom far from the end.
-    const unsigned char* last = to - 1;
-    while (*last != kLf)
-      --last;
-    line_start_ = before_ + static_cast<std::uint64_t>(last + 1 - bytes);
+    line_start_ = before_ + static_cast<std::uint64_t>(LastByteOf<Lf>(from, to) + 1 - bytes);
   }
   counted_ = position;
 }
 
-void Locate(Files& files, std::string_view name, Place& place) {
-  Files::Handle handle = 0;
-  if (files.Open(name, handle) != 0)
+void PlaceCounter::Passed(const unsigned char* bytes, std::size_t from, std::size_t stop,
+                          std::size_t lfs) {
+  // Bytes already counted are not counted twice.
+  if (counted_ > from) {
+    CountTo(bytes, stop);
     return;
-  std::vector<unsigned char> buffer(kReadBufferSize);
-  PlaceCounter counter;
-  counter.Count();
-  std::uint64_t left = place.offset;
-  std::size_t got = 0;
-  // The offset may be the end of the file: the place after its last byte.
-  while (files.Read(handle, buffer.data(), buffer.size(), got) == 0 && (got > 0 || left == 0)) {
-    if (got >= left) {
-      const Place found = counter.At(buffer.data(), static_cast<std::size_t>(left));
-      place.line = found.line;
-      place.column = found.column;
-      break;
-    }
-    counter.Leave(buffer.data(), got);
-    left -= got;
   }
-  // A failed close changes no place.
-  files.Close(handle);
+  // Those taken one at a time since the last count.
+  CountTo(bytes, from);
+  if (lfs > 0) {
+    lfs_ += lfs;
+    line_start_ = before_ + static_cast<std::uint64_t>(LastByteOf<Lf>(bytes + from, bytes + stop) +
+                                                       1 - bytes);
+  }
+  counted_ = stop;
 }
 
 void PlaceCounter::Leave(const unsigned char* bytes, std::size_t size) {
