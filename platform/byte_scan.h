@@ -40,6 +40,14 @@
 
 namespace platform {
 
+// The set bits of a lane mask, one a step: a scan counts few.
+inline std::size_t CountSetBits(unsigned mask) {
+  std::size_t count = 0;
+  for (; mask != 0; mask &= mask - 1)
+    ++count;
+  return count;
+}
+
 // The bytes from kLow to kHigh.
 template <unsigned char kLow, unsigned char kHigh>
 struct ByteRange {
@@ -324,6 +332,18 @@ PLATFORM_AVX2 const unsigned char* WideSkipCountingLfs(const unsigned char* begi
                                                        const unsigned char* end, std::size_t& lfs) {
   constexpr int kRoundsPerSum = 63;
   const unsigned char* p = begin;
+  // Most runs are short and end in their first vector.
+  if (end - p >= 32) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const unsigned outside = ~static_cast<unsigned>(_mm256_movemask_epi8(Set::WideLanes(v)));
+    if (outside != 0) {
+      const int stop = CountTrailingZeros(outside);
+      const unsigned below = (1u << stop) - 1;  // stop < 32
+      lfs +=
+          CountSetBits(static_cast<unsigned>(_mm256_movemask_epi8(WideLf::WideLanes(v))) & below);
+      return p + stop;
+    }
+  }
   bool left = false;
   while (!left && end - p >= 128) {
     __m256i counts = _mm256_setzero_si256();
@@ -458,6 +478,17 @@ const unsigned char* SkipCountingLfs(const unsigned char* begin, const unsigned 
       return Lf::Lanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
     };
     constexpr int kRoundsPerSum = 63;
+    // Most runs are short and end in their first vector.
+    if (end - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(Set::Lanes(v))) & 0xFFFFu;
+      if (outside != 0) {
+        const int stop = CountTrailingZeros(outside);
+        lfs += CountSetBits(static_cast<unsigned>(_mm_movemask_epi8(Lf::Lanes(v))) &
+                            ((1u << stop) - 1));
+        return p + stop;
+      }
+    }
     bool left = false;
     while (!left && end - p >= 64) {
       __m128i counts = _mm_setzero_si128();

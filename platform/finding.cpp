@@ -42,34 +42,19 @@ using Lf = OneByte<kLf>;
 
 }  // namespace
 
-void PlaceCounter::CountTo(const unsigned char* bytes, std::size_t position) {
-  if (position <= counted_)
-    return;
-  const unsigned char* from = bytes + counted_;
-  const unsigned char* to = bytes + position;
-  const std::size_t lfs = CountBytesOf<Lf>(from, to);
-  if (lfs > 0) {
-    lfs_ += lfs;
-    line_start_ = before_ + static_cast<std::uint64_t>(LastByteOf<Lf>(from, to) + 1 - bytes);
-  }
+void PlaceCounter::CountMany(const unsigned char* bytes, std::size_t position) {
+  const std::size_t lfs = CountBytesOf<Lf>(bytes + counted_, bytes + position);
+  if (lfs > 0)
+    AddLfs(bytes, counted_, position, lfs);
   counted_ = position;
 }
 
-void PlaceCounter::Passed(const unsigned char* bytes, std::size_t from, std::size_t stop,
+void PlaceCounter::AddLfs(const unsigned char* bytes, std::size_t from, std::size_t stop,
                           std::size_t lfs) {
-  // Bytes already counted are not counted twice.
-  if (counted_ > from) {
-    CountTo(bytes, stop);
-    return;
-  }
-  // Those taken one at a time since the last count.
-  CountTo(bytes, from);
-  if (lfs > 0) {
-    lfs_ += lfs;
-    line_start_ = before_ + static_cast<std::uint64_t>(LastByteOf<Lf>(bytes + from, bytes + stop) +
-                                                       1 - bytes);
-  }
-  counted_ = stop;
+  lfs_ += lfs;
+  // Where LFs are, the last is seldom far from the end.
+  line_start_ =
+      before_ + static_cast<std::uint64_t>(LastByteOf<Lf>(bytes + from, bytes + stop) + 1 - bytes);
 }
 
 void PlaceCounter::Leave(const unsigned char* bytes, std::size_t size) {
@@ -77,17 +62,6 @@ void PlaceCounter::Leave(const unsigned char* bytes, std::size_t size) {
     CountTo(bytes, size);
   before_ += size;
   counted_ = 0;
-}
-
-Place PlaceCounter::At(const unsigned char* bytes, std::size_t position) {
-  Place place;
-  place.offset = before_ + position;
-  if (counts_) {
-    CountTo(bytes, position);
-    place.line = lfs_ + 1;
-    place.column = place.offset - line_start_ + 1;
-  }
-  return place;
 }
 
 }  // namespace platform

@@ -88,15 +88,55 @@ class PlaceCounter {
   }
   // A scan of the caller's own has passed the bytes from `from` to `stop`
   // of the buffer at `bytes`, `lfs` LFs among them.
-  void Passed(const unsigned char* bytes, std::size_t from, std::size_t stop, std::size_t lfs);
+  void Passed(const unsigned char* bytes, std::size_t from, std::size_t stop, std::size_t lfs) {
+    // Bytes already counted are not counted twice.
+    if (counted_ > from) {
+      CountTo(bytes, stop);
+      return;
+    }
+    // Those taken one at a time since the last count, as a number's digits.
+    CountTo(bytes, from);
+    if (lfs > 0)
+      AddLfs(bytes, from, stop, lfs);
+    counted_ = stop;
+  }
   // The `size` bytes at `bytes` are done with: the buffer is read again.
   void Leave(const unsigned char* bytes, std::size_t size);
   // The place of the byte at `position` of the buffer at `bytes`. Within
   // one buffer the positions asked for may only grow.
-  Place At(const unsigned char* bytes, std::size_t position);
+  Place At(const unsigned char* bytes, std::size_t position) {
+    Place place;
+    place.offset = before_ + position;
+    if (counts_) {
+      CountTo(bytes, position);
+      place.line = lfs_ + 1;
+      place.column = place.offset - line_start_ + 1;
+    }
+    return place;
+  }
 
  private:
-  void CountTo(const unsigned char* bytes, std::size_t position);
+  // Fewer bytes than this are counted one at a time, with no call.
+  static constexpr std::size_t kFew = 32;
+
+  void CountTo(const unsigned char* bytes, std::size_t position) {
+    if (position <= counted_)
+      return;
+    if (position - counted_ >= kFew) {
+      CountMany(bytes, position);
+      return;
+    }
+    for (std::size_t at = counted_; at < position; ++at) {
+      if (bytes[at] == '\n') {
+        ++lfs_;
+        line_start_ = before_ + at + 1;
+      }
+    }
+    counted_ = position;
+  }
+  void CountMany(const unsigned char* bytes, std::size_t position);
+  // `lfs` LFs lie between `from` and `stop`.
+  void AddLfs(const unsigned char* bytes, std::size_t from, std::size_t stop, std::size_t lfs);
 
   bool counts_ = false;
   std::uint64_t before_ = 0;      // bytes in the buffers left
