@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "coverchk/coverchk.h"
+#include "matchchk/matchchk.h"
 #include "matchchk/search/engine.h"
 #include "matchchk/search/index.h"
 #include "matchchk/text_io.h"
@@ -90,12 +92,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   const reference::MatchCollections largest = reference::LargestAnswerCollections();
-  const bool written = WriteFile(root / "search_worst_case" / "match.in", MatchInput(worst)) &&
-                       WriteFile(root / "search_worst_case" / "MATCH.OUT", answer) &&
-                       WriteFile(root / "largest_answer" / "match.in", MatchInput(largest)) &&
-                       WriteFile(root / "largest_answer" / "MATCH.OUT", LargestAnswer(largest)) &&
-                       WriteFile(root / "cover_full_table" / "lazy.in", reference::CoverInput()) &&
-                       WriteFile(root / "cover_full_table" / "lazy.out", reference::CoverAnswer());
+  const fs::path worst_case = root / "search_worst_case";
+  const fs::path largest_case = root / "largest_answer";
+  const fs::path cover_case = root / "cover_full_table";
+  const bool written =
+      WriteFile(worst_case / matchchk::kInputFileName, MatchInput(worst)) &&
+      WriteFile(worst_case / matchchk::kAnswerFileName, answer) &&
+      WriteFile(largest_case / matchchk::kInputFileName, MatchInput(largest)) &&
+      WriteFile(largest_case / matchchk::kAnswerFileName, LargestAnswer(largest)) &&
+      WriteFile(cover_case / coverchk::kInputFileName, reference::CoverInput()) &&
+      WriteFile(cover_case / coverchk::kAnswerFileName, reference::CoverAnswer());
   if (!written)
     return 1;
   std::printf("search worst case: the search settles %d of 10200 states\n", settled);

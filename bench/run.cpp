@@ -7,9 +7,12 @@
 //
 // Each case is also run under the kattis protocol, by judgeadapt and by
 // the one-file kattis checker, against the checker alone on the same files
-// (for the start-up cases, against the program that does nothing).
+// (for the start-up cases, against the program that does nothing). A
+// rejected answer that has an accepted twin is also run under the kattis
+// protocol against that twin.
 //
-// usage: bench_run CASES MATCHCHK COVERCHK [PAIRS]
+// usage: bench_run CASES MATCHCHK COVERCHK [PAIRS [CASE...]]
+// With CASE names, only those cases run.
 
 #include <fcntl.h>
 #include <sched.h>
@@ -27,6 +30,9 @@
 #include <string_view>
 #include <vector>
 
+#include "coverchk/coverchk.h"
+#include "matchchk/matchchk.h"
+
 extern char** environ;
 
 namespace {
@@ -39,14 +45,14 @@ struct Piece {
 };
 
 struct WrittenFile {
-  const char* name;
+  std::string_view name;
   std::vector<Piece> pieces;
 };
 
 struct Case {
   const char* folder;
   const char* program;  // "matchchk" or "coverchk"
-  const char* files[2];
+  std::string_view files[2];
   int exit_code;  // the verdict the case must get
   double target;  // the most the ratio may be
   // Written into the folder before the case and deleted after it; when
@@ -55,7 +61,14 @@ struct Case {
   // Held against a program that does nothing, not against `cat` of the
   // files: the cost of starting a run.
   bool against_nothing = false;
+  // A rejected answer's accepted twin, the same file up to its fault: the
+  // rejected one is also timed against it under the kattis protocol, where
+  // the finding is filled, so that finding the fault's place shows.
+  std::vector<Piece> accepted_twin = {};
 };
+
+// The accepted twin's name in the case's folder.
+constexpr std::string_view kTwinFileName = "accepted.out";
 
 constexpr std::uint64_t kLarge = std::uint64_t{256} << 20;
 // A large file costs about what reading it costs: the scans must keep up
@@ -67,70 +80,93 @@ constexpr std::string_view kWorkedInput = "2\r\nAB\r\nD\r\n2\r\nA\r\nBD\r\n";
 constexpr std::string_view kWorkedAnswer = "3\r\nAB+D\r\nA+BD\r\n";
 constexpr std::string_view kDisjointInput = "1\r\nA\r\n1\r\nB\r\n";
 constexpr std::string_view kPairInput = "2 3\n1 0 1\n0 1 1\n";
+constexpr std::string_view kMatchFiles[2] = {matchchk::kInputFileName, matchchk::kAnswerFileName};
+constexpr std::string_view kCoverFiles[2] = {coverchk::kInputFileName, coverchk::kAnswerFileName};
 
 const Case kCases[] = {
-    {"search_worst_case", "matchchk", {"match.in", "MATCH.OUT"}, 0, 5.0},
-    {"largest_answer", "matchchk", {"match.in", "MATCH.OUT"}, 102, 3.0},
-    {"cover_full_table", "coverchk", {"lazy.in", "lazy.out"}, 1, 2.0},
+    {"search_worst_case", "matchchk", {kMatchFiles[0], kMatchFiles[1]}, 0, 5.0},
+    {"largest_answer", "matchchk", {kMatchFiles[0], kMatchFiles[1]}, 102, 3.0},
+    {"cover_full_table", "coverchk", {kCoverFiles[0], kCoverFiles[1]}, 1, 2.0},
     // Files far beyond any answer, which the rules make the checkers read
     // to their end.
     {"zero_then_blanks",
      "matchchk",
-     {"match.in", "MATCH.OUT"},
+     {kMatchFiles[0], kMatchFiles[1]},
      0,
      kBlankTarget,
-     {{"match.in", {{kDisjointInput}}}, {"MATCH.OUT", {{"0\r\n"}, {" \t\r\n  \r\n", kLarge}}}}},
+     {{kMatchFiles[0], {{kDisjointInput}}},
+      {kMatchFiles[1], {{"0\r\n"}, {" \t\r\n  \r\n", kLarge}}}}},
     {"answer_then_blanks",
      "matchchk",
-     {"match.in", "MATCH.OUT"},
+     {kMatchFiles[0], kMatchFiles[1]},
      0,
      kBlankTarget,
-     {{"match.in", {{kWorkedInput}}}, {"MATCH.OUT", {{kWorkedAnswer}, {"\r\n", kLarge}}}}},
+     {{kMatchFiles[0], {{kWorkedInput}}}, {kMatchFiles[1], {{kWorkedAnswer}, {"\r\n", kLarge}}}}},
     {"blank_lines_before_count",
      "matchchk",
-     {"match.in", "MATCH.OUT"},
+     {kMatchFiles[0], kMatchFiles[1]},
      0,
      kBlankTarget,
-     {{"match.in", {{"\r\n", kLarge}, {kDisjointInput}}}, {"MATCH.OUT", {{"0"}}}}},
+     {{kMatchFiles[0], {{"\r\n", kLarge}, {kDisjointInput}}}, {kMatchFiles[1], {{"0"}}}}},
     {"long_lines",
      "matchchk",
-     {"match.in", "MATCH.OUT"},
+     {kMatchFiles[0], kMatchFiles[1]},
      0,
      kLargeTarget,
-     {{"match.in", {{"2\r\n"}, {"A", kLarge / 2}, {"\r\n"}, {"B", kLarge / 2}, {"\r\n1\r\nC\r\n"}}},
-      {"MATCH.OUT", {{"0"}}}}},
+     {{kMatchFiles[0],
+       {{"2\r\n"}, {"A", kLarge / 2}, {"\r\n"}, {"B", kLarge / 2}, {"\r\n1\r\nC\r\n"}}},
+      {kMatchFiles[1], {{"0"}}}}},
     {"cover_crlf_before_counts",
      "coverchk",
-     {"lazy.in", "lazy.out"},
+     {kCoverFiles[0], kCoverFiles[1]},
      1,
      kBlankTarget,
-     {{"lazy.in", {{"\r\n", kLarge}, {kPairInput}}}, {"lazy.out", {{"2 1 2"}}}}},
+     {{kCoverFiles[0], {{"\r\n", kLarge}, {kPairInput}}}, {kCoverFiles[1], {{"2 1 2"}}}}},
     {"cover_crs_between",
      "coverchk",
-     {"lazy.in", "lazy.out"},
+     {kCoverFiles[0], kCoverFiles[1]},
      1,
      kBlankTarget,
-     {{"lazy.in", {{kPairInput}}}, {"lazy.out", {{"2\n1\n"}, {"\r", kLarge}, {"\n2\n"}}}}},
+     {{kCoverFiles[0], {{kPairInput}}}, {kCoverFiles[1], {{"2\n1\n"}, {"\r", kLarge}, {"\n2\n"}}}}},
     {"cover_leading_zeros",
      "coverchk",
-     {"lazy.in", "lazy.out"},
+     {kCoverFiles[0], kCoverFiles[1]},
      1,
      kLargeTarget,
-     {{"lazy.in", {{kPairInput}}}, {"lazy.out", {{"2\n1 "}, {"0", kLarge}, {"2\n"}}}}},
+     {{kCoverFiles[0], {{kPairInput}}}, {kCoverFiles[1], {{"2\n1 "}, {"0", kLarge}, {"2\n"}}}}},
+    // A fault at the far end of a large answer, beside its accepted twin:
+    // the place of the fault is known from the one reading.
+    {"answer_then_trash",
+     "matchchk",
+     {kMatchFiles[0], kMatchFiles[1]},
+     102,
+     kBlankTarget,
+     {{kMatchFiles[0], {{kWorkedInput}}},
+      {kMatchFiles[1], {{kWorkedAnswer}, {"\r\n", kLarge}, {"x"}}}},
+     false,
+     {{kWorkedAnswer}, {"\r\n", kLarge}}},
+    {"cover_bad_last_number",
+     "coverchk",
+     {kCoverFiles[0], kCoverFiles[1]},
+     102,
+     kBlankTarget,
+     {{kCoverFiles[0], {{kPairInput}}}, {kCoverFiles[1], {{"2\n1\n"}, {" \r\n", kLarge}, {"3\n"}}}},
+     false,
+     {{"2\n1\n"}, {" \r\n", kLarge}, {"2\n"}}},
     // Tiny files: the whole run against starting a program that does nothing.
     {"matchchk_start",
      "matchchk",
-     {"match.in", "MATCH.OUT"},
+     {kMatchFiles[0], kMatchFiles[1]},
      0,
      1.3,
-     {{"match.in", {{kWorkedInput}}}, {"MATCH.OUT", {{kWorkedAnswer}}}},
+     {{kMatchFiles[0], {{kWorkedInput}}}, {kMatchFiles[1], {{kWorkedAnswer}}}},
      true},
     {"coverchk_start",
      "coverchk",
-     {"lazy.in", "lazy.out"},
+     {kCoverFiles[0], kCoverFiles[1]},
      1,
      1.3,
-     {{"lazy.in", {{kPairInput}}}, {"lazy.out", {{"2 1 2"}}}},
+     {{kCoverFiles[0], {{kPairInput}}}, {kCoverFiles[1], {{"2 1 2"}}}},
      true},
 };
 
@@ -139,6 +175,8 @@ constexpr long kMemoryTargetKb = 8 * 1024;
 // may be, and how much slower than doing nothing its start.
 constexpr double kAdaptedTarget = 1.2;
 constexpr double kAdaptedStartTarget = 1.3;
+// A rejected answer against its accepted twin: no dearer, within the noise.
+constexpr double kRejectedTarget = 1.1;
 constexpr int kKattisAccepted = 42;
 constexpr int kKattisWrongAnswer = 43;
 constexpr int kWarmUps = 3;
@@ -201,7 +239,7 @@ void StayOnThisProcessor() {
 }
 
 bool Write(const std::string& folder, const WrittenFile& file) {
-  std::ofstream out(folder + "/" + file.name, std::ios::binary);
+  std::ofstream out(folder + "/" + std::string(file.name), std::ios::binary);
   std::string block;
   for (const Piece& piece : file.pieces) {
     if (piece.bytes == 0) {
@@ -219,7 +257,8 @@ bool Write(const std::string& folder, const WrittenFile& file) {
   }
   out.close();
   if (!out)
-    std::fprintf(stderr, "cannot write %s/%s\n", folder.c_str(), file.name);
+    std::fprintf(stderr, "cannot write %s/%.*s\n", folder.c_str(),
+                 static_cast<int>(file.name.size()), file.name.data());
   return static_cast<bool>(out);
 }
 
@@ -337,13 +376,14 @@ bool Report(const char* name, const char* way, const Result& r, double target_ra
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 && argc != 5) {
-    std::fprintf(stderr, "usage: bench_run CASES MATCHCHK COVERCHK [PAIRS]\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: bench_run CASES MATCHCHK COVERCHK [PAIRS [CASE...]]\n");
     return 2;
   }
   StayOnThisProcessor();
   const std::string cases = argv[1];
-  const int pairs = argc == 5 ? std::atoi(argv[4]) : 25;
+  const int pairs = argc >= 5 ? std::atoi(argv[4]) : 25;
+  const std::vector<std::string_view> chosen(argv + std::min(argc, 5), argv + argc);
   if (pairs < 1) {
     std::fprintf(stderr, "PAIRS must be a positive number\n");
     return 2;
@@ -351,8 +391,8 @@ int main(int argc, char** argv) {
   std::printf(
       "%d pairs of runs per case; ratio: median of per-pair ratios; fastest: ratio of the "
       "fastest runs; base: for the checker alone cat of the files, for judgeadapt and the "
-      "one-file checker (kattis) the checker alone; for the *_start cases a program that does "
-      "nothing\n",
+      "one-file checker (kattis) the checker alone, for a rejected answer's twin (vs twin) "
+      "judgeadapt on the accepted twin; for the *_start cases a program that does nothing\n",
       pairs);
   std::printf("%-24s %-10s %10s %8s %7s %7s %7s %12s %9s\n", "case", "run", "ms", "base ms",
               "ratio", "fastest", "target", "peak memory", "verdict");
@@ -360,7 +400,11 @@ int main(int argc, char** argv) {
   const std::string judgeadapt = JUDGEADAPT_BINARY;
   bool all_met = true;
   for (const Case& c : kCases) {
+    if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), c.folder) == chosen.end())
+      continue;
     const bool match = std::string(c.program) == "matchchk";
+    const std::string input(c.files[0]);
+    const std::string answer(c.files[1]);
     // Absolute, since each run starts in the case's folder.
     const std::string checker = std::filesystem::absolute(match ? argv[2] : argv[3]);
     const std::string folder = std::filesystem::absolute(cases + "/" + c.folder);
@@ -372,32 +416,39 @@ int main(int argc, char** argv) {
       written = written && Write(folder, file);
 
     const Way alone = {{checker}, c.exit_code};
-    const Way base = c.against_nothing ? Way{{tools + "/bench_nothing"}, 0}
-                                       : Way{{"cat", c.files[0], c.files[1]}, 0};
+    const Way base =
+        c.against_nothing ? Way{{tools + "/bench_nothing"}, 0} : Way{{"cat", input, answer}, 0};
     // The start-up under ejudge's protocol, whose message goes to standard
     // error: the cost of making judgemessage.txt belongs to the file
     // system, not to starting a run.
     const std::string protocol = c.against_nothing ? "ejudge" : "kattis";
     const std::string one_file = std::string(ONE_FILE_DIR) + "/" + c.program + "_" + protocol;
-    const Way adapter =
-        c.against_nothing
-            ? Way{{judgeadapt, "ejudge", checker, c.files[0], c.files[1]}, accepted ? 0 : 5}
-            : Way{{judgeadapt, "kattis", checker, c.files[0], "answer", "feedback"},
-                  kattis_code,
-                  c.files[1],
-                  "feedback/judgemessage.txt"};
-    const Way single = c.against_nothing ? Way{{one_file, c.files[0], c.files[1]}, accepted ? 0 : 5}
-                                         : Way{{one_file, c.files[0], "answer", "feedback"},
+    const Way adapter = c.against_nothing
+                            ? Way{{judgeadapt, "ejudge", checker, input, answer}, accepted ? 0 : 5}
+                            : Way{{judgeadapt, "kattis", checker, input, "answer", "feedback"},
+                                  kattis_code,
+                                  answer,
+                                  "feedback/judgemessage.txt"};
+    const Way single = c.against_nothing ? Way{{one_file, input, answer}, accepted ? 0 : 5}
+                                         : Way{{one_file, input, "answer", "feedback"},
                                                kattis_code,
-                                               c.files[1],
+                                               answer,
                                                "feedback/judgemessage.txt"};
+    const bool twinned = !c.accepted_twin.empty();
+    const Way twin = {{judgeadapt, "kattis", checker, input, "answer", "feedback"},
+                      kKattisAccepted,
+                      std::string(kTwinFileName),
+                      "feedback/judgemessage.txt"};
+    if (twinned)
+      written = written && Write(folder, {kTwinFileName, c.accepted_twin});
     const Way& adapted_base = c.against_nothing ? base : alone;
     const double adapted_target = c.against_nothing ? kAdaptedStartTarget : kAdaptedTarget;
 
-    Result r{}, r_adapter{}, r_single{};
+    Result r{}, r_adapter{}, r_single{}, r_twin{};
     const bool measured = written && Measure(c.folder, folder, alone, base, pairs, r) &&
                           Measure(c.folder, folder, adapter, adapted_base, pairs, r_adapter) &&
-                          Measure(c.folder, folder, single, adapted_base, pairs, r_single);
+                          Measure(c.folder, folder, single, adapted_base, pairs, r_single) &&
+                          (!twinned || Measure(c.folder, folder, adapter, twin, pairs, r_twin));
     std::filesystem::remove_all(folder + "/feedback");
     if (!c.written.empty())
       std::filesystem::remove_all(folder);
@@ -406,6 +457,8 @@ int main(int argc, char** argv) {
     all_met = Report(c.folder, "alone", r, c.target) && all_met;
     all_met = Report(c.folder, "judgeadapt", r_adapter, adapted_target) && all_met;
     all_met = Report(c.folder, "one-file", r_single, adapted_target) && all_met;
+    if (twinned)
+      all_met = Report(c.folder, "vs twin", r_twin, kRejectedTarget) && all_met;
   }
   std::printf("peak memory target: <= %ld KB each; %s\n", kMemoryTargetKb,
               all_met ? "every target met" : "a target was NOT met");

@@ -43,12 +43,11 @@ bool IsDigit(int byte) {
 // file of any size takes the same memory.
 class TextModeFile {
  public:
-  // With `counts_lines`, Here() tells the line and the column; that costs
-  // a count over every byte read, which the check itself never needs.
-  // With `finds`, Start() tells where each integer began.
-  TextModeFile(platform::Files& files, bool counts_lines, bool finds = false)
-      : Files(files), Finds(finds || counts_lines) {
-    if (counts_lines)
+  // With `places`, Here() tells the line and the column, and Start() where
+  // each integer began: the scans count the LFs they pass, which the check
+  // itself never needs.
+  TextModeFile(platform::Files& files, bool places) : Files(files), Finds(places) {
+    if (places)
       Places.Count();
   }
   ~TextModeFile() { Close(); }
@@ -73,9 +72,9 @@ class TextModeFile {
 
   // The next byte of the file without the CRs, a Ctrl-Z too, or kEnd.
   int Next();
-  // The line of the next byte, from 1, when lines are counted.
+  // The line of the next byte, from 1, when places are kept.
   std::uint64_t Line() { return Here().line; }
-  // The place of the next byte; its line and column when lines are counted.
+  // The place of the next byte; its line and column when places are kept.
   platform::Place Here() { return Places.At(Buffer.data(), Position); }
   // Where the last integer read, or tried, began: after the blanks.
   const platform::Place& Start() const { return NumberStart; }
@@ -139,7 +138,7 @@ void TextModeFile::SkipBytes() {
   while (Fill()) {
     const unsigned char* from = Buffer.data() + Position;
     const unsigned char* end = Buffer.data() + Size;
-    const unsigned char* stop = platform::SkipBytesOf<Set>(from, end);
+    const unsigned char* stop = Places.Skip<Set>(Buffer.data(), from, end);
     Position = static_cast<std::size_t>(stop - Buffer.data());
     if (stop != end)
       return;
@@ -204,9 +203,9 @@ int Verdict(platform::Output& output, std::string_view line, ExitCode exit_code)
 
 namespace {
 
-InputFault ReadTable(platform::Files& files, TaskTable& table, bool count_lines, bool finds) {
+InputFault ReadTable(platform::Files& files, TaskTable& table, bool places) {
   using Kind = InputFault::Kind;
-  TextModeFile in(files, count_lines, finds);
+  TextModeFile in(files, places);
   InputFault fault;
   if (!in.Open(kInputFileName)) {
     fault.Cause = Kind::kCantOpen;
@@ -317,7 +316,7 @@ std::string CoursesMeeting(const TaskTable& table, std::int16_t j) {
 }
 
 int Check(platform::Files& files, platform::Output& output, platform::Finding* finding) {
-  const InputFault fault = ReadTable(files, Table, false, finding != nullptr);
+  const InputFault fault = ReadTable(files, Table, finding != nullptr);
   if (fault.Cause != InputFault::Kind::kNone && finding != nullptr)
     DescribeInputFault(fault, Table, *finding);
   switch (fault.Cause) {
@@ -335,7 +334,7 @@ int Check(platform::Files& files, platform::Output& output, platform::Finding* f
     ok[j] = 0;
   }
 
-  TextModeFile out(files, false, finding != nullptr);
+  TextModeFile out(files, finding != nullptr);
   if (!out.Open(kAnswerFileName)) {
     if (finding != nullptr) {
       finding->file = kAnswerFileName;
@@ -409,7 +408,7 @@ int Check(platform::Files& files, platform::Output& output, platform::Finding* f
 }  // namespace
 
 InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_lines) {
-  return ReadTable(files, table, count_lines, false);
+  return ReadTable(files, table, count_lines);
 }
 
 int RunCoverCheck(platform::Files& files, platform::Output& output) {
@@ -417,11 +416,7 @@ int RunCoverCheck(platform::Files& files, platform::Output& output) {
 }
 
 int RunCoverCheck(platform::Files& files, platform::Output& output, platform::Finding* finding) {
-  const int exit_code = Check(files, output, finding);
-  // The files are closed: the place's line is counted on a rejection alone.
-  if (finding != nullptr && finding->placed)
-    platform::Locate(files, finding->file, finding->place);
-  return exit_code;
+  return Check(files, output, finding);
 }
 
 }  // namespace coverchk

@@ -62,7 +62,7 @@ struct InputFault {
 // Reads "lazy.in" through `files` into `table` as the check does: C and R,
 // then C times R values, course after course; the file is closed after.
 // With `count_lines` the fault's Line, and the line and column of At, are
-// given, at the cost of a count over every byte read.
+// given, at the cost of counting the LFs as the bytes are read.
 InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_lines = false);
 
 // Reads "lazy.in" and "lazy.out" through `files`, writes the one verdict
@@ -70,8 +70,7 @@ InputFault ReadTaskTable(platform::Files& files, TaskTable& table, bool count_li
 // first, so it may run many times in one process.
 int RunCoverCheck(platform::Files& files, platform::Output& output);
 // The same, and where it rejects, what it found into `finding` (when not
-// null); the place's line and column are counted after, by reading the
-// file again where it can be.
+// null), its place with the line and the column.
 int RunCoverCheck(platform::Files& files, platform::Output& output, platform::Finding* finding);
 
 }  // namespace coverchk

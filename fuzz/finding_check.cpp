@@ -46,9 +46,6 @@ void RequireFinding(const platform::Finding& finding, bool accepted, ReadFile in
   Require(finding.file == input.name || finding.file == output.name, "a place in no file");
   const std::string_view bytes = finding.file == input.name ? input.bytes : output.bytes;
   Require(finding.place.offset <= bytes.size(), "a place past the end of its file");
-  // A file whose read fails is not read again for its line.
-  if (finding.place.line == 0)
-    return;
   const platform::Place place = reference::PlaceIn(bytes, finding.place.offset);
   Require(finding.place.line == place.line && finding.place.column == place.column,
           "a line or column that is not the offset's");

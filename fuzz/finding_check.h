@@ -15,8 +15,7 @@ struct ReadFile {
 // What a run that recorded `finding` must hold: a finding exactly when the
 // answer is not accepted; a jury line of at most 200 bytes of printable
 // ASCII even for a long path, and context lines of at most 80; a place
-// inside the file it names, its line and column, when counted, those of its
-// offset.
+// inside the file it names, its line and column those of its offset.
 void RequireFinding(const platform::Finding& finding, bool accepted, ReadFile input,
                     ReadFile output);
 

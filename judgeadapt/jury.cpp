@@ -44,12 +44,9 @@ std::string JuryLines(const Verdict& verdict, const platform::Finding& finding,
   // A fault in no file, as the checker's own solver's, has no place.
   if (!file.empty()) {
     line += ShownPath(file);
-    // A file that cannot be read again, as a pipe, has no line counted.
-    if (finding.placed && finding.place.line != 0)
+    if (finding.placed)
       line +=
           ", " + PlaceText(finding.place) + " (byte " + std::to_string(finding.place.offset) + ")";
-    else if (finding.placed)
-      line += ", byte " + std::to_string(finding.place.offset);
     line += ": ";
   }
   line += finding.cause;
@@ -81,7 +78,7 @@ std::string TeamLine(const platform::Finding& finding) {
     return "";
   // A number never stands between two spaces, as in a file of numbers.
   std::string where = "your output";
-  if (finding.placed && finding.place.line != 0)
+  if (finding.placed)
     where += ", line " + Grouped(finding.place.line) + ", column " + Grouped(finding.place.column);
   return OneLine(where + ": " + finding.team, kJuryLineLimit) + "\n";
 }

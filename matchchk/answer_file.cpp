@@ -45,15 +45,8 @@ class AnswerFileReader {
     }
     return Fail(message);
   }
-  // The offset of the next byte, when a finding is asked for: its line is
-  // counted once the check is over.
+  // The place of the next byte, when a finding is asked for.
   platform::Place Here() { return Answer.Finding != nullptr ? File.Here() : platform::Place{}; }
-  // Where the word being read began.
-  platform::Place WordStart() {
-    platform::Place at = Here();
-    at.offset -= WordLength;
-    return at;
-  }
   bool FailIo() {
     ReadFailed = true;
     if (Answer.Finding != nullptr)
@@ -68,8 +61,11 @@ class AnswerFileReader {
   bool ReadContent(const Collection& collection1, const Collection& collection2);
   bool ReadRepresentationLine(int side, const Collection& collection,
                               Representation& representation);
-  // Looks the word up in the collection of the line being read.
-  bool EndWord(Representation& representation);
+  // Looks the word up in the collection of the line being read; `end` is
+  // the place of the byte that ends it, a '+' or the line's end, and
+  // `end_bytes` the bytes buffered from there on.
+  bool EndWord(Representation& representation, const platform::Place& end,
+               std::string_view end_bytes);
   // The line break after line `line` of the answer.
   bool ExpectLineBreak(int line);
   bool ExpectLineBreakChar(unsigned char expected, int line);
@@ -96,6 +92,8 @@ AnswerReadOutcome AnswerFileReader::Read(platform::Heap& heap, std::string_view 
       return AnswerReadOutcome::kNoMemory;
     }
   }
+  if (Answer.Finding != nullptr)
+    File.KeepPlaces();
   Io.OpenForReading(File, file_name);
   if (Io.TakeIoStatus() != 0) {
     if (Answer.Finding != nullptr)
@@ -159,7 +157,7 @@ bool AnswerFileReader::ReadRepresentationLine(int side, const Collection& collec
     if (Io.AtLineEnd(File)) {
       if (ReadFailedAtEnd())
         return FailIo();
-      return EndWord(representation);
+      return EndWord(representation, Here(), File.Ahead());
     }
     const platform::Place at = Here();
     const std::string_view ahead = File.Ahead();
@@ -167,14 +165,13 @@ bool AnswerFileReader::ReadRepresentationLine(int side, const Collection& collec
     if (Io.TakeIoStatus() != 0)
       return FailIo();
     if (c == '+') {
-      if (!EndWord(representation))
+      if (!EndWord(representation, at, ahead))
         return false;
       WordLength = 0;
     } else if (CapitalLetter::Has(c)) {
       // Only a 51st letter is left unread by ReadLetters.
-      platform::Place start = at;
-      start.offset -= kMaxStringLength;
-      return Reject(kNoSuchStringLine, start,
+      return Reject(kNoSuchStringLine,
+                    platform::Along(at, -static_cast<std::int64_t>(kMaxStringLength)),
                     "word " + std::to_string(representation.Count + 1) + " of the " +
                         Ordinal(Side) + " representation is longer than 50 letters",
                     "a word longer than any string");
@@ -188,24 +185,31 @@ bool AnswerFileReader::ReadRepresentationLine(int side, const Collection& collec
   }
 }
 
-bool AnswerFileReader::EndWord(Representation& representation) {
+bool AnswerFileReader::EndWord(Representation& representation, const platform::Place& end,
+                               std::string_view end_bytes) {
   // Only a rejection spends anything on words.
   auto numbered = [&] { return "word " + std::to_string(representation.Count + 1); };
-  if (WordLength == 0)
-    return Reject(kZeroLengthStringLine, Here(),
+  // A word lies on one line.
+  auto word_start = [&] { return platform::Along(end, -static_cast<std::int64_t>(WordLength)); };
+  if (WordLength == 0) {
+    if (Answer.Finding != nullptr)
+      Answer.Finding->found =
+          end_bytes.empty() ? "the end of the file" : platform::Quoted(end_bytes);
+    return Reject(kZeroLengthStringLine, end,
                   numbered() + " of the " + Ordinal(Side) + " representation is empty",
                   "an empty word", "a capital letter");
+  }
   std::int16_t k = Index.Find(Word, WordLength);
   if (k == -1) {
     const std::string_view letters(reinterpret_cast<const char*>(Word), WordLength);
-    return Reject(kNoSuchStringLine, WordStart(),
+    return Reject(kNoSuchStringLine, word_start(),
                   numbered() + " of the " + Ordinal(Side) + " representation, " +
                       platform::Quoted(letters) + ", is no string of the " + Ordinal(Side) +
                       " collection",
                   "a word that is not a string of the " + Ordinal(Side) + " collection");
   }
   if (representation.Count == kMaxEntries)
-    return Reject(kTooManyStringsLine, WordStart(),
+    return Reject(kTooManyStringsLine, word_start(),
                   "the " + Ordinal(Side) + " representation has more than " +
                       std::to_string(kMaxEntries) + " words",
                   "more words than a representation may have");

@@ -154,11 +154,7 @@ int Check(const platform::Platform& platform, CheckerState& s, platform::LineEnd
 
 int RunMatchCheck(const platform::Platform& platform, CheckerState& s,
                   platform::LineEnds line_ends) {
-  const int exit_code = Check(platform, s, line_ends);
-  // The check is over: only a rejection pays for the line of its place.
-  if (s.Finding != nullptr && s.Finding->placed)
-    platform::Locate(platform.files, s.Finding->file, s.Finding->place);
-  return exit_code;
+  return Check(platform, s, line_ends);
 }
 
 int RunMatchCheck(platform::Files& files, platform::Output& output, platform::LineEnds line_ends,

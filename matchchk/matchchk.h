@@ -79,8 +79,7 @@ inline constexpr std::string_view kRepresentationsDifferLine =
 // the task and compares, writing the report to `output`. It takes a fresh
 // heap of the old size and a fresh state, so it may run many times in one
 // process. Gives the exit code. Where it rejects, it tells what it found
-// into `finding` (when not null); the place's line and column are counted
-// after, by reading the file again where it can be.
+// into `finding` (when not null), its place with the line and the column.
 int RunMatchCheck(platform::Files& files, platform::Output& output,
                   platform::LineEnds line_ends = platform::LineEnds::kKeep,
                   platform::Finding* finding = nullptr);

@@ -16,8 +16,7 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
   fault.Line = file.Line();
   ++fault.Side;
   fault.Number = 0;
-  fault.At = file.Here();
-  fault.At.offset -= fault.Token.size();
+  fault.At = platform::Along(file.Here(), -static_cast<std::int64_t>(fault.Token.size()));
   io.SkipLine(file);
   if (std::uint16_t status = io.TakeIoStatus(); status != 0) {
     io.WriteLine(kIoErrorLine);
@@ -55,7 +54,7 @@ bool ReadCollection(TextIo& io, platform::Heap& heap, TextReader& file, Collecti
       fault.Cause = Kind::kLetter;
       fault.Column = FirstNonLetter(slot) + 1;
       fault.Byte = slot.Chars[fault.Column - 1];
-      fault.At.offset += fault.Column - 1;
+      fault.At = platform::Along(fault.At, static_cast<std::int64_t>(fault.Column) - 1);
       return false;
     }
   }
@@ -87,6 +86,8 @@ bool ReadTaskInput(TextIo& io, platform::Heap& heap, std::string_view file_name,
   TaskInputFault& found = fault != nullptr ? *fault : unused;
   found = {};
   TextReader file;
+  if (fault != nullptr)
+    file.KeepPlaces();
   if (fault != nullptr && count_lines)
     file.CountLines();
   io.OpenForReading(file, file_name);

@@ -30,8 +30,8 @@ struct TaskInputFault {
   std::size_t Column = 0;  // from 1
   unsigned char Byte = 0;
   // Where: the collection (1 or 2) and its string (from 1; 0 for the
-  // count); the offset of the count or of the wrong byte in the file as it
-  // is, without its line and column.
+  // count); the place of the count or of the wrong byte in the file as it
+  // is, its lines ending at LF.
   int Side = 0;
   int Number = 0;
   platform::Place At;
@@ -40,8 +40,8 @@ struct TaskInputFault {
 // Reads the task's input: two counts of 0 to 100, each followed by that many
 // lines of capital letters. At the first fault prints its one line, fills
 // `fault` when it is given, and gives false. On success the file is closed.
-// A fault's offset is known; its Line only with `count_lines`, which costs
-// a count over every byte read.
+// A fault's At is known; its Line, whose lines end as the reader ends them,
+// only with `count_lines`, which costs a count over every byte read.
 bool ReadTaskInput(TextIo& io, platform::Heap& heap, std::string_view file_name,
                    Collection& collection1, Collection& collection2,
                    TaskInputFault* fault = nullptr, bool count_lines = true);

@@ -172,10 +172,10 @@ void TextIo::Consume(TextReader& file) {
 // the CR the rule puts before it: no LF inside the run follows a CR, since
 // none is in it. Only an LF that opens the run may follow one, and is
 // passed. The library's search finds the LF, faster than a scan for one
-// more byte; the scan then stops at it at the latest. Runs of other sets end
-// where they end without the rule.
+// more byte; the scan then stops at it at the latest, and has no LF to
+// count. Runs of other sets end where they end without the rule.
 template <typename Set>
-const unsigned char* TextIo::RunEnd(const TextReader& file, const unsigned char* limit) const {
+const unsigned char* TextIo::RunEnd(TextReader& file, const unsigned char* limit) const {
   const unsigned char* from = file.Buffer + file.Position;
   if constexpr (Set::Has(kLf) && !Set::Has(kCr)) {
     if (file.AddsCrs) {
@@ -185,9 +185,14 @@ const unsigned char* TextIo::RunEnd(const TextReader& file, const unsigned char*
       const void* lf = std::memchr(after, kLf, static_cast<std::size_t>(limit - after));
       if (lf != nullptr)
         limit = static_cast<const unsigned char*>(lf);
+      const unsigned char* stop = platform::SkipBytesOf<Set>(after, limit);
+      if (file.Places.Counts())
+        file.Places.Passed(file.Buffer, file.Position + guarded,
+                           static_cast<std::size_t>(stop - file.Buffer), 0);
+      return stop;
     }
   }
-  return platform::SkipBytesOf<Set>(from, limit);
+  return file.Places.Skip<Set>(file.Buffer, from, limit);
 }
 
 template <typename Set>
@@ -247,7 +252,10 @@ void TextIo::OpenForReading(TextReader& file, std::string_view name) {
   file.Position = file.Filled = 0;
   file.LastOfLastBuffer = 0;
   file.CrsBefore = 0;
+  const bool keeps_places = file.Places.Counts();
   file.Places = {};
+  if (keeps_places)
+    file.Places.Count();
 }
 
 void TextIo::CloseFile(TextReader& file) {

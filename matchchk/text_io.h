@@ -25,8 +25,11 @@ class TextReader {
   // byte read, and the checker's own report never names a line.
   void CountLines() { CountsLines = true; }
   std::uint64_t Line() const;
-  // The offset of the next unread byte in the file as it is, for a
-  // finding; its line and column stay unknown.
+  // Here() gives the line and the column too: the scans count the LFs
+  // they pass.
+  void KeepPlaces() { Places.Count(); }
+  // The place of the next unread byte in the file as it is, for a
+  // finding: its offset, and after KeepPlaces() its line and column.
   platform::Place Here() { return Places.At(Buffer, Position); }
   // The buffered bytes from the next unread one on, as they are, a few more
   // than a finding shows.
@@ -58,8 +61,8 @@ class TextReader {
   std::size_t Filled = 0;
   unsigned char LastOfLastBuffer = 0;
   bool CountsLines = false;
-  std::uint64_t CrsBefore = 0;    // in the buffers read before this one, the rule's too
-  platform::PlaceCounter Places;  // offsets only
+  std::uint64_t CrsBefore = 0;  // in the buffers read before this one, the rule's too
+  platform::PlaceCounter Places;
   // On a cache line: a read into a buffer that starts elsewhere copies
   // measurably slower.
   alignas(64) unsigned char Buffer[platform::kReadBufferSize];
@@ -160,7 +163,7 @@ class TextIo {
   // Where the run of bytes of `Set` from Position on ends, at `limit` at the
   // latest.
   template <typename Set>
-  const unsigned char* RunEnd(const TextReader& file, const unsigned char* limit) const;
+  const unsigned char* RunEnd(TextReader& file, const unsigned char* limit) const;
   void Fail(int code);
 
   platform::Files& FileSystem;

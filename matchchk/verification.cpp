@@ -158,7 +158,7 @@ void DescribeMismatch(const Collection& collection1, const Collection& collectio
   finding.context = AroundLetter(first, second, index);
   if (line_starts != nullptr) {
     finding.placed = true;
-    finding.place = {0, 0, line_starts[0].offset + cover1.Column - 1};
+    finding.place = platform::Along(line_starts[0], static_cast<std::int64_t>(cover1.Column) - 1);
   }
 }
 

@@ -40,6 +40,14 @@
 
 namespace platform {
 
+// The set bits of a lane mask, one a step: a scan counts few.
+inline std::size_t CountSetBits(unsigned mask) {
+  std::size_t count = 0;
+  for (; mask != 0; mask &= mask - 1)
+    ++count;
+  return count;
+}
+
 // The bytes from kLow to kHigh.
 template <unsigned char kLow, unsigned char kHigh>
 struct ByteRange {
@@ -266,6 +274,112 @@ PLATFORM_AVX2 std::size_t WideCountUnguarded(const unsigned char* p, const unsig
     count += Set::Has(*p) && !Guard::Has(p[-1]);
   return count;
 }
+
+// CountBytesOf 32 bytes at a time, two vectors a round.
+template <typename Set>
+PLATFORM_AVX2 std::size_t WideCountBytesOf(const unsigned char* p, const unsigned char* end) {
+  constexpr int kRoundsPerSum = 255;
+  std::size_t count = 0;
+  while (end - p >= 64) {
+    __m256i first = _mm256_setzero_si256();
+    __m256i second = _mm256_setzero_si256();
+    for (int round = 0; round < kRoundsPerSum && end - p >= 64; ++round, p += 64) {
+      first = _mm256_sub_epi8(first, WideLanesAt<Set>(p));
+      second = _mm256_sub_epi8(second, WideLanesAt<Set>(p + 32));
+    }
+    const __m256i sums = _mm256_add_epi64(_mm256_sad_epu8(first, _mm256_setzero_si256()),
+                                          _mm256_sad_epu8(second, _mm256_setzero_si256()));
+    const __m128i halves =
+        _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+    count += static_cast<std::size_t>(_mm_cvtsi128_si64(halves)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_srli_si128(halves, 8)));
+  }
+  for (; p != end; ++p)
+    count += Set::Has(*p);
+  return count;
+}
+
+// LastByteOf 32 bytes at a time, from the end back.
+template <typename Set>
+PLATFORM_AVX2 const unsigned char* WideLastByteOf(const unsigned char* begin,
+                                                  const unsigned char* end) {
+  const unsigned char* p = end;
+  while (p - begin >= 32 && _mm256_movemask_epi8(WideLanesAt<Set>(p - 32)) == 0)
+    p -= 32;
+  while (p != begin) {
+    if (Set::Has(*--p))
+      return p;
+  }
+  return end;
+}
+
+using WideLf = OneByte<'\n'>;
+
+// The sum of the 32 byte counters of `counts`.
+PLATFORM_AVX2 inline std::size_t WideSum(__m256i counts) {
+  const __m256i sums = _mm256_sad_epu8(counts, _mm256_setzero_si256());
+  const __m128i halves =
+      _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+  return static_cast<std::size_t>(_mm_cvtsi128_si64(halves)) +
+         static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_srli_si128(halves, 8)));
+}
+
+// SkipCountingLfs 128 bytes a round, as WideSkipBytesOf: the LF lanes of
+// the round's four vectors go into byte counters, which are summed before
+// any can pass 255.
+template <typename Set>
+PLATFORM_AVX2 const unsigned char* WideSkipCountingLfs(const unsigned char* begin,
+                                                       const unsigned char* end, std::size_t& lfs) {
+  constexpr int kRoundsPerSum = 63;
+  const unsigned char* p = begin;
+  // Most runs are short and end in their first vector.
+  if (end - p >= 32) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const unsigned outside = ~static_cast<unsigned>(_mm256_movemask_epi8(Set::WideLanes(v)));
+    if (outside != 0) {
+      const int stop = CountTrailingZeros(outside);
+      const unsigned below = (1u << stop) - 1;  // stop < 32
+      lfs +=
+          CountSetBits(static_cast<unsigned>(_mm256_movemask_epi8(WideLf::WideLanes(v))) & below);
+      return p + stop;
+    }
+  }
+  bool left = false;
+  while (!left && end - p >= 128) {
+    __m256i counts = _mm256_setzero_si256();
+    for (int round = 0; round < kRoundsPerSum && end - p >= 128; ++round, p += 128) {
+      // Each vector loaded once, for the set and for the LFs.
+      __m256i v[4];
+      for (int k = 0; k < 4; ++k)
+        v[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+      if constexpr (MakeLowBitsTable<Set>().test == LowBitsTable::kUpTo) {
+        __m256i past[4];
+        for (int k = 0; k < 4; ++k)
+          past[k] = _mm256_subs_epu8(v[k], LookUp<Set>(v[k]));
+        const __m256i any =
+            _mm256_or_si256(_mm256_or_si256(past[0], past[1]), _mm256_or_si256(past[2], past[3]));
+        left = !_mm256_testz_si256(any, any);
+      } else {
+        const __m256i all =
+            _mm256_and_si256(_mm256_and_si256(Set::WideLanes(v[0]), Set::WideLanes(v[1])),
+                             _mm256_and_si256(Set::WideLanes(v[2]), Set::WideLanes(v[3])));
+        left = _mm256_movemask_epi8(all) != -1;
+      }
+      if (left)
+        break;
+      counts = _mm256_sub_epi8(
+          counts,
+          _mm256_add_epi8(_mm256_add_epi8(WideLf::WideLanes(v[0]), WideLf::WideLanes(v[1])),
+                          _mm256_add_epi8(WideLf::WideLanes(v[2]), WideLf::WideLanes(v[3]))));
+    }
+    lfs += WideSum(counts);
+  }
+  // The rest is less than a round, or the round that leaves the set.
+  const unsigned char* stop = WideSkipBytesOf<Set>(p, end);
+  for (; p != stop; ++p)
+    lfs += *p == '\n';
+  return stop;
+}
 #endif
 
 // The first byte from `begin` on that is not in `Set`, or `end`.
@@ -340,6 +454,125 @@ std::size_t CountUnguarded(const unsigned char* begin, const unsigned char* end,
   for (; p != end; ++p)
     count += Set::Has(*p) && !Guard::Has(p[-1]);
   return count;
+}
+
+// SkipBytesOf, adding to `lfs` the LFs among the bytes it passes, in the
+// same loop: the bytes are looked at once.
+template <typename Set>
+const unsigned char* SkipCountingLfs(const unsigned char* begin, const unsigned char* end,
+                                     std::size_t& lfs) {
+  if constexpr (!Set::Has('\n')) {
+    return SkipBytesOf<Set>(begin, end);
+  } else {
+#if PLATFORM_WIDE_SCAN
+    if (__builtin_cpu_supports("avx2"))
+      return WideSkipCountingLfs<Set>(begin, end, lfs);
+#endif
+    const unsigned char* p = begin;
+#if PLATFORM_VECTOR_SCAN
+    using Lf = OneByte<'\n'>;
+    auto lanes = [](const unsigned char* at) {
+      return Set::Lanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+    };
+    auto lf_lanes = [](const unsigned char* at) {
+      return Lf::Lanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+    };
+    constexpr int kRoundsPerSum = 63;
+    // Most runs are short and end in their first vector.
+    if (end - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(Set::Lanes(v))) & 0xFFFFu;
+      if (outside != 0) {
+        const int stop = CountTrailingZeros(outside);
+        lfs += CountSetBits(static_cast<unsigned>(_mm_movemask_epi8(Lf::Lanes(v))) &
+                            ((1u << stop) - 1));
+        return p + stop;
+      }
+    }
+    bool left = false;
+    while (!left && end - p >= 64) {
+      __m128i counts = _mm_setzero_si128();
+      for (int round = 0; round < kRoundsPerSum && end - p >= 64; ++round, p += 64) {
+        const __m128i all = _mm_and_si128(_mm_and_si128(lanes(p), lanes(p + 16)),
+                                          _mm_and_si128(lanes(p + 32), lanes(p + 48)));
+        left = _mm_movemask_epi8(all) != 0xFFFF;
+        if (left)
+          break;
+        counts =
+            _mm_sub_epi8(counts, _mm_add_epi8(_mm_add_epi8(lf_lanes(p), lf_lanes(p + 16)),
+                                              _mm_add_epi8(lf_lanes(p + 32), lf_lanes(p + 48))));
+      }
+      const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+      lfs += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    }
+    // The rest is less than a round, or the round that leaves the set.
+    const unsigned char* stop = SkipBytesOf<Set>(p, end);
+    for (; p != stop; ++p)
+      lfs += *p == '\n';
+    return stop;
+#else
+    while (p != end && Set::Has(*p)) {
+      lfs += *p == '\n';
+      ++p;
+    }
+    return p;
+#endif
+  }
+}
+
+// How many bytes from `begin` to `end` are in `Set`.
+template <typename Set>
+std::size_t CountBytesOf(const unsigned char* begin, const unsigned char* end) {
+#if PLATFORM_WIDE_SCAN
+  if (__builtin_cpu_supports("avx2"))
+    return WideCountBytesOf<Set>(begin, end);
+#endif
+  std::size_t count = 0;
+  const unsigned char* p = begin;
+#if PLATFORM_VECTOR_SCAN
+  // As CountUnguarded, without the guard.
+  constexpr int kRoundsPerSum = 255;
+  auto lanes = [](const unsigned char* at) {
+    return Set::Lanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+  };
+  while (end - p >= 32) {
+    __m128i first = _mm_setzero_si128();
+    __m128i second = _mm_setzero_si128();
+    for (int round = 0; round < kRoundsPerSum && end - p >= 32; ++round, p += 32) {
+      first = _mm_sub_epi8(first, lanes(p));
+      second = _mm_sub_epi8(second, lanes(p + 16));
+    }
+    const __m128i sums = _mm_add_epi64(_mm_sad_epu8(first, _mm_setzero_si128()),
+                                       _mm_sad_epu8(second, _mm_setzero_si128()));
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  }
+#endif
+  for (; p != end; ++p)
+    count += Set::Has(*p);
+  return count;
+}
+
+// The last byte from `begin` to `end` that is in `Set`, or `end` when none
+// is.
+template <typename Set>
+const unsigned char* LastByteOf(const unsigned char* begin, const unsigned char* end) {
+#if PLATFORM_WIDE_SCAN
+  if (__builtin_cpu_supports("avx2"))
+    return WideLastByteOf<Set>(begin, end);
+#endif
+  const unsigned char* p = end;
+#if PLATFORM_VECTOR_SCAN
+  while (p - begin >= 16 && _mm_movemask_epi8(Set::Lanes(
+                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(p - 16)))) == 0)
+    p -= 16;
+#endif
+  while (p != begin) {
+    if (Set::Has(*--p))
+      return p;
+  }
+  return end;
 }
 
 }  // namespace platform

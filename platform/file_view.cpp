@@ -48,19 +48,8 @@ int FileView::Open(std::string_view name, Handle& handle) {
     if (sources_[i].name != name)
       continue;
     Source& source = sources_[i];
-    // A second open reads the file again from its start, which a pipe
-    // cannot.
-    if (source.handed_out) {
-      if (source.stream == nullptr && source.owned) {
-        source.stream = std::fopen(source.description.c_str(), "rb");
-        if (source.stream == nullptr)
-          return LastError(EACCES);
-        std::setvbuf(source.stream, nullptr, _IONBF, 0);
-      }
-      if (source.stream == nullptr || std::fseek(source.stream, 0, SEEK_SET) != 0)
-        return ESPIPE;
-      std::clearerr(source.stream);
-    }
+    if (source.handed_out)
+      return EBUSY;
     source.handed_out = true;
     handle = static_cast<Handle>(i);
     return 0;

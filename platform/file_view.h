@@ -22,9 +22,8 @@ std::string DescribeError(int error);
 // is used, so that this compiles for any judge's system.
 //
 // The sources are opened up front by Serve, so that a file the judge failed
-// to give is told from what the checker finds in the files. The checkers
-// ask for each of their files once; a second open reads the file again
-// from its start where it can be, to place what a checker found there.
+// to give is told from what the checker finds in the files. Each name opens
+// once, as the checkers ask for each of their files once.
 class FileView final : public Files {
  public:
   FileView() = default;

@@ -39,50 +39,22 @@ std::string Quoted(std::string_view bytes, std::size_t limit) {
 namespace {
 
 using Lf = OneByte<kLf>;
-// No byte at all: every LF counts.
-using NoByte = Except<AnyByte, AnyByte>;
 
 }  // namespace
 
-void PlaceCounter::CountTo(const unsigned char* bytes, std::size_t position) {
-  if (position <= counted_)
-    return;
-  const unsigned char* from = bytes + counted_;
-  const unsigned char* to = bytes + position;
-  const std::size_t lfs = CountUnguarded<Lf, NoByte>(from, to, 0);
-  if (lfs > 0) {
-    lfs_ += lfs;
-    // Where LFs are, the last is seldom far from the end.
-    const unsigned char* last = to - 1;
-    while (*last != kLf)
-      --last;
-    line_start_ = before_ + static_cast<std::uint64_t>(last + 1 - bytes);
-  }
+void PlaceCounter::CountMany(const unsigned char* bytes, std::size_t position) {
+  const std::size_t lfs = CountBytesOf<Lf>(bytes + counted_, bytes + position);
+  if (lfs > 0)
+    AddLfs(bytes, counted_, position, lfs);
   counted_ = position;
 }
 
-void Locate(Files& files, std::string_view name, Place& place) {
-  Files::Handle handle = 0;
-  if (files.Open(name, handle) != 0)
-    return;
-  std::vector<unsigned char> buffer(kReadBufferSize);
-  PlaceCounter counter;
-  counter.Count();
-  std::uint64_t left = place.offset;
-  std::size_t got = 0;
-  // The offset may be the end of the file: the place after its last byte.
-  while (files.Read(handle, buffer.data(), buffer.size(), got) == 0 && (got > 0 || left == 0)) {
-    if (got >= left) {
-      const Place found = counter.At(buffer.data(), static_cast<std::size_t>(left));
-      place.line = found.line;
-      place.column = found.column;
-      break;
-    }
-    counter.Leave(buffer.data(), got);
-    left -= got;
-  }
-  // A failed close changes no place.
-  files.Close(handle);
+void PlaceCounter::AddLfs(const unsigned char* bytes, std::size_t from, std::size_t stop,
+                          std::size_t lfs) {
+  lfs_ += lfs;
+  // Where LFs are, the last is seldom far from the end.
+  line_start_ =
+      before_ + static_cast<std::uint64_t>(LastByteOf<Lf>(bytes + from, bytes + stop) + 1 - bytes);
 }
 
 void PlaceCounter::Leave(const unsigned char* bytes, std::size_t size) {
@@ -90,17 +62,6 @@ void PlaceCounter::Leave(const unsigned char* bytes, std::size_t size) {
     CountTo(bytes, size);
   before_ += size;
   counted_ = 0;
-}
-
-Place PlaceCounter::At(const unsigned char* bytes, std::size_t position) {
-  Place place;
-  place.offset = before_ + position;
-  if (counts_) {
-    CountTo(bytes, position);
-    place.line = lfs_ + 1;
-    place.column = place.offset - line_start_ + 1;
-  }
-  return place;
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/byte_scan.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -21,6 +22,14 @@ struct Place {
   std::uint64_t column = 0;  // the byte's place on its line, from 1; 0 while not known
   std::uint64_t offset = 0;  // bytes before it in the file
 };
+
+// The place `bytes` further on (back, when negative) on the same line: no
+// LF lies between the two.
+inline Place Along(Place place, std::int64_t bytes) {
+  place.offset += static_cast<std::uint64_t>(bytes);
+  place.column += static_cast<std::uint64_t>(bytes);
+  return place;
+}
 
 struct Finding {
   // The checker's own name for the file at fault ("lazy.out"); empty when
@@ -54,27 +63,80 @@ std::string Shown(std::string_view bytes, std::size_t limit = kShownBytes);
 // Shown, in double quotes; the quotes end before a cut's "...".
 std::string Quoted(std::string_view bytes, std::size_t limit = kShownBytes);
 
-// Gives `place`, whose offset is known, its line and column by reading the
-// file `name` of `files` again up to that offset; leaves them 0 when the
-// file cannot be read again, as a pipe cannot. A checker calls it once it
-// has rejected, so that only a rejection pays for a line.
-void Locate(Files& files, std::string_view name, Place& place);
-
 // The places of a file read buffer after buffer into one buffer. The byte
 // offset is always known, at the cost of an addition per buffer; lines and
-// columns only after Count(), which costs a count over every byte read.
+// columns only after Count(). Then the LFs are counted by the scans that
+// pass the bytes anyway, in the same loop (Skip), and the few bytes that a
+// reader takes one at a time when a scan, a place or the buffer's end
+// comes after them: no byte is looked at twice.
 class PlaceCounter {
  public:
   void Count() { counts_ = true; }
   bool Counts() const { return counts_; }
+  // SkipBytesOf from `from` to `end` in the buffer at `bytes`, counting
+  // the LFs it passes when places are counted.
+  template <typename Set>
+  const unsigned char* Skip(const unsigned char* bytes, const unsigned char* from,
+                            const unsigned char* end) {
+    if (!counts_)
+      return SkipBytesOf<Set>(from, end);
+    std::size_t lfs = 0;
+    const unsigned char* stop = SkipCountingLfs<Set>(from, end, lfs);
+    Passed(bytes, static_cast<std::size_t>(from - bytes), static_cast<std::size_t>(stop - bytes),
+           lfs);
+    return stop;
+  }
+  // A scan of the caller's own has passed the bytes from `from` to `stop`
+  // of the buffer at `bytes`, `lfs` LFs among them.
+  void Passed(const unsigned char* bytes, std::size_t from, std::size_t stop, std::size_t lfs) {
+    // Bytes already counted are not counted twice.
+    if (counted_ > from) {
+      CountTo(bytes, stop);
+      return;
+    }
+    // Those taken one at a time since the last count, as a number's digits.
+    CountTo(bytes, from);
+    if (lfs > 0)
+      AddLfs(bytes, from, stop, lfs);
+    counted_ = stop;
+  }
   // The `size` bytes at `bytes` are done with: the buffer is read again.
   void Leave(const unsigned char* bytes, std::size_t size);
   // The place of the byte at `position` of the buffer at `bytes`. Within
   // one buffer the positions asked for may only grow.
-  Place At(const unsigned char* bytes, std::size_t position);
+  Place At(const unsigned char* bytes, std::size_t position) {
+    Place place;
+    place.offset = before_ + position;
+    if (counts_) {
+      CountTo(bytes, position);
+      place.line = lfs_ + 1;
+      place.column = place.offset - line_start_ + 1;
+    }
+    return place;
+  }
 
  private:
-  void CountTo(const unsigned char* bytes, std::size_t position);
+  // Fewer bytes than this are counted one at a time, with no call.
+  static constexpr std::size_t kFew = 32;
+
+  void CountTo(const unsigned char* bytes, std::size_t position) {
+    if (position <= counted_)
+      return;
+    if (position - counted_ >= kFew) {
+      CountMany(bytes, position);
+      return;
+    }
+    for (std::size_t at = counted_; at < position; ++at) {
+      if (bytes[at] == '\n') {
+        ++lfs_;
+        line_start_ = before_ + at + 1;
+      }
+    }
+    counted_ = position;
+  }
+  void CountMany(const unsigned char* bytes, std::size_t position);
+  // `lfs` LFs lie between `from` and `stop`.
+  void AddLfs(const unsigned char* bytes, std::size_t from, std::size_t stop, std::size_t lfs);
 
   bool counts_ = false;
   std::uint64_t before_ = 0;      // bytes in the buffers left

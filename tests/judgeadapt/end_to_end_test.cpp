@@ -1,11 +1,13 @@
 // judgeadapt over the checkers it runs inside itself, under every protocol.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "matchchk/matchchk.h"
 #include "testing/line_ends.h"
+#include "testing/place.h"
 #include "tests/judgeadapt/harness.h"
 #include "tests/support/case_name.h"
 
@@ -30,6 +32,10 @@ struct CheckerCase {
   std::string jury;
   std::string report;  // as the judge gets it: LF line ends
   std::string team;    // the team line asked for by --team-message, if any
+  // What the jury line's place names, from its first byte on: the bytes
+  // there in the file at fault, empty for the file's end; none when the
+  // line names no place.
+  std::optional<std::string> named = std::nullopt;
 };
 
 const std::string kAnswerPlace = "wrong answer: {output}, line ";
@@ -49,63 +55,64 @@ const CheckerCase kCheckerCases[] = {
      kAnswerPlace + "1, column 1 (byte 0): requirement 2 of 3 is met by none of the 1 courses "
                     "named; courses meeting it: 2",
      "Requirement not fullfilled!\n",
-     "your output, line 1, column 1: the courses named leave a requirement unmet"},
+     "your output, line 1, column 1: the courses named leave a requirement unmet", "1"},
     {"cover_requirement_no_course_meets", false, "1 2\n1 0\n", "1 1", Verdict::kWrong,
      kAnswerPlace + "1, column 1 (byte 0): requirement 2 of 2 is met by none of the 1 courses "
                     "named; no course of the table meets it",
      "Requirement not fullfilled!\n",
-     "your output, line 1, column 1: the courses named leave a requirement unmet"},
+     "your output, line 1, column 1: the courses named leave a requirement unmet", "1"},
     {"cover_course_outside", false, kCoverInput, "2\n1\n\n  3\n", Verdict::kWrong,
      kAnswerPlace + "4, column 3 (byte 7): course number 2 of the 2 named (number 3 of the "
                     "file) reads as 3, outside 1..2",
      "Incorrect course number!\n",
-     "your output, line 4, column 3: a course number that is not one of the task's courses"},
+     "your output, line 4, column 3: a course number that is not one of the task's courses", "3"},
     {"cover_too_many", false, kCoverInput, " 5\n1 2 1 2 1\n", Verdict::kWrong,
      kAnswerPlace + "1, column 2 (byte 1): N, the number of courses named, reads as 5, more "
                     "than the 2 courses of the task (N > C)",
      "Incorrect solution (N > C)\n",
-     "your output, line 1, column 2: more courses named than the task has"},
+     "your output, line 1, column 2: more courses named than the task has", "5"},
     // The old 16-bit integers: 70000 reads as 4464.
     {"cover_too_many_after_the_wrap", false, kCoverInput, "70000\n1\n", Verdict::kWrong,
      kAnswerPlace + "1, column 1 (byte 0): N, the number of courses named, reads as 4464, "
                     "more than the 2 courses of the task (N > C)",
      "Incorrect solution (N > C)\n",
-     "your output, line 1, column 1: more courses named than the task has"},
+     "your output, line 1, column 1: more courses named than the task has", "70000"},
     {"cover_no_count", false, kCoverInput, "", Verdict::kWrong,
      kAnswerPlace + "1, column 1 (byte 0): N, the number of courses named, is not there; "
                     "expected an integer, found the end of the file",
-     "Integer number expected!\n", "your output, line 1, column 1: an integer was expected"},
+     "Integer number expected!\n", "your output, line 1, column 1: an integer was expected", ""},
     {"cover_no_course_number", false, kCoverInput, "2\r\n1 two\r\n", Verdict::kWrong,
      kAnswerPlace + "2, column 3 (byte 5): course number 2 of the 2 named is not there; "
                     "expected an integer, found \"two\\r\\n\"",
-     "Integer number expected!\n", "your output, line 2, column 3: an integer was expected"},
+     "Integer number expected!\n", "your output, line 2, column 3: an integer was expected", "two"},
     // A Ctrl-Z ends the text where it stands.
     {"cover_ctrl_z", false, kCoverInput, "2\n1\x1a 2\n", Verdict::kWrong,
      kAnswerPlace + "2, column 2 (byte 3): course number 2 of the 2 named is not there; "
                     "expected an integer, found \"\\x1A 2\\n\"",
-     "Integer number expected!\n", "your output, line 2, column 2: an integer was expected"},
+     "Integer number expected!\n", "your output, line 2, column 2: an integer was expected",
+     "\x1a"},
     {"cover_long_bytes_cut", false, kCoverInput, "1 " + std::string(40, 'x'), Verdict::kWrong,
      kAnswerPlace +
          "1, column 3 (byte 2): course number 1 of the 1 named is not there; "
          "expected an integer, found \"" +
          std::string(30, 'x') + "\"...",
-     "Integer number expected!\n", "your output, line 1, column 3: an integer was expected"},
+     "Integer number expected!\n", "your output, line 1, column 3: an integer was expected", "x"},
     {"cover_bad_input", false, "2 3\n1 0\n", "1\n1\n", Verdict::kJudgeError,
      "judge error: {input}, line 3, column 1 (byte 8): row 1, column 3 of the table (course 1, "
      "requirement 3) is not there; expected an integer, found the end of the file",
-     "Incorrect input file!\n", ""},
+     "Incorrect input file!\n", "", ""},
     {"cover_no_course_count", false, "x 3\n", "1\n1\n", Verdict::kJudgeError,
      "judge error: {input}, line 1, column 1 (byte 0): C, the number of courses, is not there; "
      "expected an integer, found \"x 3\\n\"",
-     "Incorrect input file!\n", ""},
+     "Incorrect input file!\n", "", "x"},
     {"cover_too_many_courses", false, "\n201 1\n", "1\n1\n", Verdict::kJudgeError,
      "judge error: {input}, line 2, column 1 (byte 1): C, the number of courses, reads as 201, "
      "more than 200",
-     "Incorrect input file!\n", ""},
+     "Incorrect input file!\n", "", "201"},
     {"cover_too_many_requirements", false, "1 101\n", "1\n1\n", Verdict::kJudgeError,
      "judge error: {input}, line 1, column 3 (byte 2): R, the number of requirements, reads as "
      "101, more than 100",
-     "Incorrect input file!\n", ""},
+     "Incorrect input file!\n", "", "101"},
     {"match_accepted", true, kMatchInput, "2\nA+A\nAA\n", Verdict::kAccepted, "",
      kSeparator + "Reading input file...\nReading output file...\nThe length of solution: 2\n"
                   "Verifying the solution...\nSolving the task...\nTester's solution's length: 2\n"
@@ -116,74 +123,80 @@ const CheckerCase kCheckerCases[] = {
      kSeparator + "Reading input file...\nReading output file...\nThe length of solution: 3\n"
                   "Verifying the solution...\nSolving the task...\nTester's solution's length: 2\n"
                   "RESULT: Solution NOT accepted!\n",
-     "your output, line 1, column 1: a common string, but not a shortest one"},
+     "your output, line 1, column 1: a common string, but not a shortest one", "3"},
     {"match_length_not_alone", true, kMatchInput, "2 \r\nA+A\r\nAA\r\n", Verdict::kWrong,
      kAnswerPlace + "1, column 2 (byte 1): the length line is no integer alone; expected "
                     "digits up to the line break, found \" \"",
      kMatchReading + "ERROR: Wrong length of shortest string!\n" + kNotAccepted,
-     "your output, line 1, column 2: the first line is not an integer alone"},
+     "your output, line 1, column 2: the first line is not an integer alone", " "},
     {"match_length_empty", true, kMatchInput, "", Verdict::kWrong,
      kAnswerPlace + "1, column 1 (byte 0): the length line is empty; expected digits up to "
                     "the line break, found the end of the file",
      kMatchReading + "ERROR: Wrong length of shortest string!\n" + kNotAccepted,
-     "your output, line 1, column 1: the first line is not an integer alone"},
+     "your output, line 1, column 1: the first line is not an integer alone", ""},
     {"match_length_binary", true, kMatchInput, std::string("\0\xff\r\r\n\x1a", 6), Verdict::kWrong,
      kAnswerPlace + "1, column 1 (byte 0): the length line is no integer alone; expected "
                     "digits up to the line break, found \"\\x00\\xFF\"",
      kMatchReading + "ERROR: Wrong length of shortest string!\n" + kNotAccepted,
-     "your output, line 1, column 1: the first line is not an integer alone"},
+     "your output, line 1, column 1: the first line is not an integer alone", std::string("\0", 1)},
     {"match_no_line_break_after_the_length", true, kMatchInput, "2", Verdict::kWrong,
      kAnswerPlace + "1, column 2 (byte 1): no line break follows the length; expected a line "
                     "break, found the end of the file",
      kMatchReading + "ERROR: Missing line break in output!\n" + kNotAccepted,
-     "your output, line 1, column 2: no line break after the length"},
+     "your output, line 1, column 2: no line break after the length", ""},
     {"match_no_line_break_after_the_first", true, kMatchInput, "2\nA+A", Verdict::kWrong,
      kAnswerPlace + "2, column 4 (byte 5): no line break follows the first representation; "
                     "expected a line break, found the end of the file",
      kMatchReading + "ERROR: Missing line break in output!\n" + kNotAccepted,
-     "your output, line 2, column 4: no line break after the first representation"},
+     "your output, line 2, column 4: no line break after the first representation", ""},
     {"match_no_such_string_first", true, kMatchInput, "2\nA+C\nAA\n", Verdict::kWrong,
      kAnswerPlace + "2, column 3 (byte 4): word 2 of the first representation, \"C\", is no "
                     "string of the first collection",
      kMatchReading + "ERROR: String in representation does not exist!\n" + kNotAccepted,
-     "your output, line 2, column 3: a word that is not a string of the first collection"},
+     "your output, line 2, column 3: a word that is not a string of the first collection", "C\n"},
+    // A word that a '+' ends is placed at its first letter too.
+    {"match_no_such_string_before_a_plus", true, kMatchInput, "2\nC+A\nAA\n", Verdict::kWrong,
+     kAnswerPlace + "2, column 1 (byte 2): word 1 of the first representation, \"C\", is no "
+                    "string of the first collection",
+     kMatchReading + "ERROR: String in representation does not exist!\n" + kNotAccepted,
+     "your output, line 2, column 1: a word that is not a string of the first collection", "C+"},
     {"match_no_such_string_second", true, kMatchInput, "2\nA+A\nB+A\n", Verdict::kWrong,
      kAnswerPlace + "3, column 3 (byte 8): word 2 of the second representation, \"A\", is no "
                     "string of the second collection",
      kMatchReading + "ERROR: String in representation does not exist!\n" + kNotAccepted,
-     "your output, line 3, column 3: a word that is not a string of the second collection"},
+     "your output, line 3, column 3: a word that is not a string of the second collection", "A\n"},
     {"match_word_of_51_letters", true, kMatchInput, "2\n" + std::string(51, 'A') + "\nAA\n",
      Verdict::kWrong,
      kAnswerPlace + "2, column 1 (byte 2): word 1 of the first representation is longer "
                     "than 50 letters",
      kMatchReading + "ERROR: String in representation does not exist!\n" + kNotAccepted,
-     "your output, line 2, column 1: a word longer than any string"},
+     "your output, line 2, column 1: a word longer than any string", std::string(51, 'A')},
     {"match_wrong_character", true, kMatchInput, "2\nA+a\nAA\n", Verdict::kWrong,
      kAnswerPlace + "2, column 3 (byte 4): the first representation holds a wrong byte; "
                     "expected A to Z, '+' or a line break, found \"a\\nAA\\n\"",
      kMatchReading + "ERROR: Wrong character in output!\n" + kNotAccepted,
-     "your output, line 2, column 3: a byte that is no capital letter, '+' or line break"},
+     "your output, line 2, column 3: a byte that is no capital letter, '+' or line break", "a"},
     {"match_empty_word", true, kMatchInput, "2\nA++A\nAA\n", Verdict::kWrong,
-     kAnswerPlace + "2, column 4 (byte 5): word 2 of the first representation is empty; "
-                    "expected a capital letter, found \"A\\nAA\\n\"",
+     kAnswerPlace + "2, column 3 (byte 4): word 2 of the first representation is empty; "
+                    "expected a capital letter, found \"+A\\nAA\\n\"",
      kMatchReading + "ERROR: Zero-length string in representation!\n" + kNotAccepted,
-     "your output, line 2, column 4: an empty word"},
+     "your output, line 2, column 3: an empty word", "+A"},
     {"match_too_many_words", true, kMatchInput, "2\n" + Repeat("A+", 10200) + "A\nAA\n",
      Verdict::kWrong,
      kAnswerPlace + "2, column 20401 (byte 20402): the first representation has more than "
                     "10200 words",
      kMatchReading + "ERROR: Too many strings in representation!\n" + kNotAccepted,
-     "your output, line 2, column 20,401: more words than a representation may have"},
+     "your output, line 2, column 20,401: more words than a representation may have", "A\n"},
     {"match_trash", true, kMatchInput, "2\nA+A\nAA\n\n  xyz", Verdict::kWrong,
      kAnswerPlace + "5, column 3 (byte 12): more than blanks follows the second "
                     "representation; expected blanks up to the end, found \"xyz\"",
      kMatchReading + "ERROR: Trash in the end of file!\n" + kNotAccepted,
-     "your output, line 5, column 3: more than blanks after the answer"},
+     "your output, line 5, column 3: more than blanks after the answer", "xyz"},
     {"match_trash_after_0", true, kMatchInput, "0\nx", Verdict::kWrong,
      kAnswerPlace + "2, column 1 (byte 2): more than blanks follows the length 0; expected "
                     "blanks up to the end, found \"x\"",
      kMatchReading + "ERROR: Trash in the end of file!\n" + kNotAccepted,
-     "your output, line 2, column 1: more than blanks after the answer"},
+     "your output, line 2, column 1: more than blanks after the answer", "x"},
     {"match_length_of_the_representation", true, kMatchInput, "3\nA+A\nAA\n", Verdict::kWrong,
      kAnswerPlace + "1, column 1 (byte 0): reported 3, the first representation spells 2 "
                     "letters, the second 2",
@@ -191,7 +204,7 @@ const CheckerCase kCheckerCases[] = {
          "The length of solution: 3\nVerifying the solution...\nERROR: Reported length "
          "of shortest string found does not match the length of representation!\n" +
          kNotAccepted,
-     "your output, line 1, column 1: the length is not that of the first representation"},
+     "your output, line 1, column 1: the length is not that of the first representation", "3"},
     {"match_spelled_apart", true, kMatchInput, "2\nA+A\nB+B\n", Verdict::kWrong,
      kAnswerPlace + "2, column 1 (byte 2): the representations part at letter 1: 'A' in word "
                     "1 of the first, 'B' in word 1 of the second\nfirst:  AA\nsecond: BB\n"
@@ -200,7 +213,7 @@ const CheckerCase kCheckerCases[] = {
          "The length of solution: 2\nVerifying the solution...\nERROR: "
          "Representations do not match!\n" +
          kNotAccepted,
-     "your output, line 2, column 1: the two representations do not spell the same string"},
+     "your output, line 2, column 1: the two representations do not spell the same string", "A+A"},
     {"match_spelled_longer", true, kMatchInput, "2\nA+A\nAA+B\n", Verdict::kWrong,
      kAnswerPlace + "2, column 4 (byte 5): the first representation spells 2 letters, the "
                     "second 3, alike up to the shorter's end\nfirst:  AA\nsecond: AAB\n"
@@ -209,7 +222,8 @@ const CheckerCase kCheckerCases[] = {
          "The length of solution: 2\nVerifying the solution...\nERROR: "
          "Representations do not match!\n" +
          kNotAccepted,
-     "your output, line 2, column 4: the two representations do not spell the same string"},
+     "your output, line 2, column 4: the two representations do not spell the same string",
+     "\nAA+B"},
     {"match_zero_while_one_exists", true, kMatchInput, "0\n", Verdict::kWrong,
      kAnswerPlace + "1, column 1 (byte 0): reported 0, no common string, but one of length 2 "
                     "exists",
@@ -217,23 +231,23 @@ const CheckerCase kCheckerCases[] = {
          "The length of solution: 0\nSolving the task...\nTester's solution's length: "
          "2\n" +
          kNotAccepted,
-     "your output, line 1, column 1: no common string reported, but there is one"},
+     "your output, line 1, column 1: no common string reported, but there is one", "0"},
     {"match_count_no_integer", true, "x\n", "0\n", Verdict::kJudgeError,
      "judge error: {input}, line 1, column 1 (byte 0): the size of the first collection is no "
      "integer; expected an integer from 0 to 100, found \"x\"",
-     kSeparator + "Reading input file...\nERROR: I/O error occured!\n", ""},
+     kSeparator + "Reading input file...\nERROR: I/O error occured!\n", "", "x"},
     {"match_no_capital_letter", true, "1\nAb\n1\nA\n", "0\n", Verdict::kJudgeError,
      "judge error: {input}, line 2, column 2 (byte 3): string 1 of the first collection holds a "
      "wrong byte; expected A to Z up to the line break, found \"b\"",
-     kSeparator + "Reading input file...\nERROR: Wrong character in input!\n", ""},
+     kSeparator + "Reading input file...\nERROR: Wrong character in input!\n", "", "b"},
     {"match_second_count", true, "1\nA\n-1\n", "0\n", Verdict::kJudgeError,
      "judge error: {input}, line 3, column 1 (byte 4): the size of the second collection is -1, "
      "not from 0 to 100",
-     kSeparator + "Reading input file...\nERROR: The size of collection is wrong!\n", ""},
+     kSeparator + "Reading input file...\nERROR: The size of collection is wrong!\n", "", "-1"},
     {"match_bad_input", true, "101\n", "0\n", Verdict::kJudgeError,
      "judge error: {input}, line 1, column 1 (byte 0): the size of the first collection is 101, "
      "not from 0 to 100",
-     kSeparator + "Reading input file...\nERROR: The size of collection is wrong!\n", ""},
+     kSeparator + "Reading input file...\nERROR: The size of collection is wrong!\n", "", "101"},
 };
 
 // `text` with the files' marks replaced by the files as the judge named
@@ -323,17 +337,51 @@ TEST_P(JudgeadaptEndToEnd, GivesTheTeamLineWhereTheTeamReadsIt) {
   }
 }
 
-// From a pipe, which cannot be read again, the jury line places the fault
-// by its byte alone, and the team line by nothing.
-TEST_F(JudgeadaptTest, PlacesAFaultInAPipeByItsByte) {
+// Every place the table names is the first byte of what its line names,
+// and its line and column are those of its byte.
+TEST(JuryLineTable, PlacesEachFaultAtTheFirstByteOfWhatItNames) {
+  for (const CheckerCase& c : kCheckerCases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t byte = c.jury.find(" (byte ");
+    ASSERT_EQ(byte == std::string::npos, !c.named.has_value());
+    if (!c.named)
+      continue;
+    const std::string& file = c.verdict == Verdict::kJudgeError ? c.input : c.output;
+    const std::uint64_t offset = std::stoull(c.jury.substr(byte + 7));
+    ASSERT_LE(offset, file.size());
+    EXPECT_EQ(file.substr(offset, c.named->size()), *c.named);
+    if (c.named->empty()) {
+      EXPECT_EQ(offset, file.size());
+    }
+    const platform::Place place = reference::PlaceIn(file, offset);
+    const std::size_t line = c.jury.rfind(", line ", byte);
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_EQ(c.jury.substr(line, byte - line),
+              ", line " + std::to_string(place.line) + ", column " + std::to_string(place.column));
+  }
+}
+
+// From a pipe, which cannot be read again, the place is counted as it is
+// read, as from a file: its line and column as well as its byte.
+TEST_F(JudgeadaptTest, PlacesAFaultInAPipeByItsLineAndColumn) {
   PipeStandardInput();
-  AdapterResult result =
+  AdapterResult cover =
       RunUnder(Protocol("kattis"), "coverchk", kCoverInput, "2\n1 x\n", {"--team-message"});
-  EXPECT_EQ(result.exit_code, 43);
-  EXPECT_EQ(result.message,
-            "wrong answer: standard input, byte 4: course number 2 of the 2 named is not there; "
-            "expected an integer, found \"x\\n\"\nInteger number expected!\n");
-  EXPECT_EQ(result.team_file, "your output: an integer was expected\n");
+  EXPECT_EQ(cover.exit_code, 43);
+  EXPECT_EQ(cover.message,
+            "wrong answer: standard input, line 2, column 3 (byte 4): course number 2 of the 2 "
+            "named is not there; expected an integer, found \"x\\n\"\nInteger number expected!\n");
+  EXPECT_EQ(cover.team_file, "your output, line 2, column 3: an integer was expected\n");
+  // Past a buffer's end, after runs of line ends that the scans pass.
+  const std::string blanks = Repeat("\r\n \n", 100000);
+  AdapterResult match = RunUnder(Protocol("kattis"), "matchchk", kMatchInput,
+                                 "2\nA+A\nAA\n" + blanks + "  xyz", {"--team-message"});
+  EXPECT_EQ(match.exit_code, 43);
+  EXPECT_EQ(match.message.substr(0, match.message.find('\n')),
+            "wrong answer: standard input, line 200004, column 3 (byte 400011): more than blanks "
+            "follows the second representation; expected blanks up to the end, found \"xyz\"");
+  EXPECT_EQ(match.team_file,
+            "your output, line 200,004, column 3: more than blanks after the answer\n");
 }
 
 TEST_F(JudgeadaptTest, NamesTheCauseOfAJudgeError) {

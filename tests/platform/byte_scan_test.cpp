@@ -166,4 +166,67 @@ TEST(ByteScan, CountUnguardedCountsAsTheBytesDo) {
   EXPECT_EQ(counted, lfs.size());
 }
 
+// LFs counted, and the last one found, against a look at each byte.
+TEST(ByteScan, CountBytesOfAndLastByteOfTakeTheBytesAsTheyAre) {
+  for (const std::vector<unsigned char>& run : MixedRuns()) {
+    const unsigned char* begin = run.data();
+    const unsigned char* end = begin + run.size();
+    std::size_t expected = 0;
+    const unsigned char* last = end;
+    for (const unsigned char* p = begin; p != end; ++p) {
+      expected += *p == '\n';
+      if (*p == '\n')
+        last = p;
+    }
+    EXPECT_EQ(platform::CountBytesOf<Lf>(begin, end), expected) << run.size();
+    EXPECT_EQ(platform::LastByteOf<Lf>(begin, end), last) << run.size();
+  }
+  const std::vector<unsigned char> lfs(64 * 600 + 5, '\n');
+  EXPECT_EQ(platform::CountBytesOf<Lf>(lfs.data(), lfs.data() + lfs.size()), lfs.size());
+}
+
+// SkipCountingLfs stops where SkipBytesOf does and counts the LFs before
+// its stop: in a run of the set, LFs at every third place where the set
+// holds them, any one byte at any place; and a run of LFs alone for more
+// rounds than a byte counter holds.
+template <typename Set>
+std::string WrongCounts() {
+  constexpr std::size_t kRun = 128 * 3 + 32 + 16 + 5;
+  int member = 0;
+  while (!Set::Has(static_cast<unsigned char>(member)) || member == '\n')
+    ++member;
+  std::string wrong;
+  for (int byte = 0; byte < 256; ++byte) {
+    for (std::size_t at = 0; at < kRun; at += 1 + at % 5) {
+      std::vector<unsigned char> run(kRun, static_cast<unsigned char>(member));
+      for (std::size_t k = 0; k < kRun && Set::Has('\n'); k += 3)
+        run[k] = '\n';
+      run[at] = static_cast<unsigned char>(byte);
+      const unsigned char* expected_stop =
+          platform::SkipBytesOf<Set>(run.data(), run.data() + kRun);
+      std::size_t expected_lfs = 0;
+      for (const unsigned char* p = run.data(); p != expected_stop; ++p)
+        expected_lfs += *p == '\n';
+      std::size_t lfs = 5;
+      const unsigned char* stop =
+          platform::SkipCountingLfs<Set>(run.data(), run.data() + kRun, lfs);
+      if (stop != expected_stop || lfs != 5 + expected_lfs)
+        wrong += " " + std::to_string(byte) + " at " + std::to_string(at);
+    }
+  }
+  if constexpr (Set::Has('\n')) {
+    const std::vector<unsigned char> lfs(128 * 70 + 37, '\n');
+    std::size_t counted = 0;
+    if (platform::SkipCountingLfs<Set>(lfs.data(), lfs.data() + lfs.size(), counted) !=
+            lfs.data() + lfs.size() ||
+        counted != lfs.size())
+      wrong += " in a run of LFs alone";
+  }
+  return wrong;
+}
+
+TEST(ByteScan, SkipCountingLfsStopsAsSkipDoesAndCountsTheLfsPassed) {
+  ForEverySet([]<typename Set>(const char* name) { EXPECT_EQ(WrongCounts<Set>(), "") << name; });
+}
+
 }  // namespace

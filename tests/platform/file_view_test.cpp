@@ -70,16 +70,14 @@ TEST(FileView, RefusesWhatIsNoRegularFileAndWhatIsMissing) {
   EXPECT_EQ(platform::DescribeError(ENOENT), "No such file or directory");
 }
 
-// A checker opens each of its files once; a second open, to place what it
-// found there, reads the file again from its start.
-TEST(FileView, ANameOpenedAgainReadsFromItsStartAndOtherNamesAreMissing) {
+TEST(FileView, EachNameOpensOnceAndOtherNamesAreMissing) {
   testing_support::TempDir dir;
   FileView view;
   ASSERT_EQ(view.Serve("match.in", dir.Write("in", "1\r\n")), 0);
   ASSERT_EQ(view.Serve("MATCH.OUT", dir.Write("out", "0\r\n")), 0);
   EXPECT_EQ(ReadAll(view, "MATCH.OUT", 64), "0\r\n");
-  EXPECT_EQ(ReadAll(view, "MATCH.OUT", 2), "0\r\n");
   platform::Files::Handle handle = -1;
+  EXPECT_EQ(view.Open("MATCH.OUT", handle), EBUSY);
   EXPECT_EQ(view.Open("match.out", handle), ENOENT);
   EXPECT_EQ(view.Open("lazy.in", handle), ENOENT);
   EXPECT_EQ(ReadAll(view, "match.in", 64), "1\r\n");

@@ -56,6 +56,46 @@ TEST(Finding, PlacesEveryByteAcrossBufferBoundaries) {
   }
 }
 
+// A reader's way through a file cut into buffers of each size: runs of
+// blanks and line ends passed by the counter's scan, every other byte
+// taken one at a time, the place asked for now and then; every place asked
+// for is the byte's own.
+TEST(Finding, PlacesWhatTheScansPassAndWhatIsTakenByteByByte) {
+  using Blanks =
+      platform::AnyOf<platform::OneByte<' '>, platform::OneByte<'\r'>, platform::OneByte<'\n'>>;
+  std::string file = "2\r\n  \n";
+  for (int k = 0; k < 40; ++k)
+    file += std::string(k % 7, 'A') + std::string(k % 3 + 1, '\n') + std::string(k % 5, ' ') +
+            (k % 4 == 0 ? std::string(300, '\n') : "\r\n");
+  for (std::size_t size : {1, 2, 3, 7, 31, 32, 33, 64, 127, 128, 129, 500, 4096}) {
+    platform::PlaceCounter counter;
+    counter.Count();
+    int step = 0;
+    for (std::size_t start = 0; start < file.size(); start += size) {
+      const std::string buffer = file.substr(start, size);
+      const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
+      for (std::size_t at = 0; at < buffer.size();) {
+        if (Blanks::Has(bytes[at]))
+          at = static_cast<std::size_t>(
+              counter.Skip<Blanks>(bytes, bytes + at, bytes + buffer.size()) - bytes);
+        else
+          ++at;
+        if (++step % 3 != 0)
+          continue;
+        const platform::Place place = counter.At(bytes, at);
+        const platform::Place expected = reference::PlaceIn(file, start + at);
+        ASSERT_EQ(place.offset, expected.offset) << size;
+        ASSERT_EQ(place.line, expected.line) << size << " at " << start + at;
+        ASSERT_EQ(place.column, expected.column) << size << " at " << start + at;
+      }
+      counter.Leave(bytes, buffer.size());
+    }
+    const platform::Place end = counter.At(nullptr, 0);
+    EXPECT_EQ(end.line, reference::PlaceIn(file, file.size()).line) << size;
+    EXPECT_EQ(end.column, reference::PlaceIn(file, file.size()).column) << size;
+  }
+}
+
 TEST(Finding, KnowsTheOffsetAloneUnlessCounting) {
   platform::PlaceCounter counter;
   const std::string buffer = "ab\ncd";
