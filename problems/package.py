@@ -207,13 +207,6 @@ class Tests:
             # With LF line ends, as a contestant's program on Linux writes them.
             with open(case + ".ans", "wb") as f:
                 f.write(status.stdout.replace(b"\r\n", b"\n"))
-        # The 2025-09 package's tools hold every answer file to the solver's
-        # form, with the answer validator.
-        with open(case + ".ans", "rb") as f:
-            status = run([args.answer_validator, case + ".in"], stdin=f)
-        if status.returncode != ACCEPTED:
-            refuse(shown[:-len(".in")] + ".ans", "the answer validator refuses it: "
-                   + status.stderr.decode(errors="replace").strip())
         # The judge runs the validator on the answer file as if a contestant
         # had written it.
         feedback = tempfile.mkdtemp(dir=work)
@@ -226,6 +219,13 @@ class Tests:
             refuse(shown[:-len(".in")] + ".ans",
                    f"the validator does not accept it (exit {status.returncode}):"
                    + "".join("\n  " + line for line in lines))
+        # The 2025-09 package's tools hold every answer file, accepted, to the
+        # solver's form, with the answer validator.
+        with open(case + ".ans", "rb") as f:
+            status = run([args.answer_validator, case + ".in"], stdin=f)
+        if status.returncode != ACCEPTED:
+            refuse(shown[:-len(".in")] + ".ans", "the answer validator refuses it: "
+                   + status.stderr.decode(errors="replace").strip())
 
 
 def validator_data(args, work, limits):

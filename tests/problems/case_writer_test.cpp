@@ -66,7 +66,7 @@ TEST(Generators, WriteOneCaseToStandardOutput) {
     std::string errors;  // the start of standard error
   };
   for (const char* task : kTasks) {
-    const std::string generator = std::string(task) == "lazy" ? LAZY_GENERATOR : MATCH_GENERATOR;
+    const std::string generator = std::string(task) == "lazy" ? COVER_GENERATOR : MATCH_GENERATOR;
     const Case cases[] = {{"sample/1", 0, ""},
                           {"secret/01-smallest", 0, ""},
                           {"secret/none", 2, generator + ": no case secret/none\n"},
