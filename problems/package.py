@@ -12,13 +12,14 @@ The organiser's files (problems/TASK) are read, never written:
   timelimit            the seconds of DOMjudge, CMS and ejudge
   facts.yaml           the bounds and the answer's rules (facts.py)
   statement.md         the statement, with the facts' {{marks}}
-  generator/ input_validators/ submissions/
+  generator/ input_validators/ answer_validators/ submissions/
   extra/sample/, extra/secret/   NAME.in, and NAME.ans or the solver's answer
   valid_output/, invalid_output/ NAME.in, NAME.ans and an answer NAME.out that
                        the validator accepts or rejects (2025-09 only)
 The solver reads each LF input as the judge's adapter gives it to the
 checker, so that an answer never disagrees with the judge. Every input
-must pass the input validator and every answer the package's validator.
+must pass the input validator, and every answer the answer validator (in
+the form the solver writes) and the package's validator.
 A run removes only what the last run wrote (OUT/TASK.written).
 """
 
@@ -49,7 +50,8 @@ TEST_NAME_RULE = ("a test file is NAME.in or NAME.ans, NAME of letters, digits, 
                   " and '-' that begins with a letter or a digit")
 # What the organiser's folder of a task may hold.
 TOP_LEVEL = {"problem.yaml", "timelimit", "facts.yaml", "statement.md", "generator",
-             "input_validators", "submissions", "extra", "valid_output", "invalid_output"}
+             "input_validators", "answer_validators", "submissions", "extra", "valid_output",
+             "invalid_output"}
 ACCEPTED = 42
 REJECTED = 43
 # Answers that test the validator itself, each NAME.in, NAME.ans and a
@@ -217,6 +219,13 @@ class Tests:
             refuse(shown[:-len(".in")] + ".ans",
                    f"the validator does not accept it (exit {status.returncode}):"
                    + "".join("\n  " + line for line in lines))
+        # The 2025-09 package's tools hold every answer file, accepted, to the
+        # solver's form, with the answer validator.
+        with open(case + ".ans", "rb") as f:
+            status = run([args.answer_validator, case + ".in"], stdin=f)
+        if status.returncode != ACCEPTED:
+            refuse(shown[:-len(".in")] + ".ans", "the answer validator refuses it: "
+                   + status.stderr.decode(errors="replace").strip())
 
 
 def validator_data(args, work, limits):
@@ -380,6 +389,8 @@ def kattis_2025(args, limits, tests, forms, facts, checks):
         if rel.startswith(("input_validators/", "submissions/", "data/")):
             files[rel] = source
     files["statement/problem.en.tex"] = (forms["tex"], PLAIN)
+    # Made as the input validator is; the legacy format has no place for it.
+    files["answer_validators/validate.cpp"] = (args.answer_validator_source, PLAIN)
     files["output_validator/validator.cpp"] = (
         os.path.join(args.single_dir, args.checker + "_kattis.cpp"), PLAIN)
     for kind, name, case in checks:
@@ -656,7 +667,8 @@ def remove_stale(out, manifest, written):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     for option in ("task", "checker", "source", "out", "generator", "input-validator",
-                   "input-validator-source", "solver", "single-dir", "one-file-dir"):
+                   "input-validator-source", "answer-validator", "answer-validator-source",
+                   "solver", "single-dir", "one-file-dir"):
         parser.add_argument("--" + option, required=True)
     parser.add_argument("--generator-source", action="append", required=True,
                         help="a source file of the generator's program, as its build takes it")

@@ -1,16 +1,20 @@
-// What every task's input validator shares: standard input a byte at a
-// time with the place of the next byte, the one fault that ends a run, the
-// bounds an input reached as BAPCtools asks for them, and main with its
-// exit codes. A task's input_validators/validate.cpp adds its rules as a
-// Reader that defines Read(), bounds() and kBounds, and its main returns
-// Main<Rules>(argc, argv). tools/amalgamate joins the two and the task's
-// facts into the one source a judge compiles alone, so this stays standard
-// C++17 that needs no other file of the project.
+// What every task's validators share, of its input and of its answers:
+// standard input a byte at a time with the place of the next byte, the one
+// fault that ends a run, the bounds a file reached as BAPCtools asks for
+// them, and main with its exit codes. A task's input_validators/validate.cpp
+// adds its rules as a Reader that defines Read(), bounds() and kBounds, and
+// its main returns Main<Rules>(argc, argv); its
+// answer_validators/validate.cpp does the same with TakeInput() too, which
+// reads what the answer's rules need of the test's input, and returns
+// AnswerMain<Rules>(argc, argv). tools/amalgamate joins one of them with
+// this file and the task's facts into the one source a judge compiles
+// alone, so this stays standard C++17 that needs no other file of the
+// project.
 //
 // The input streams through a fixed buffer, so any size costs the same
 // memory. The first fault ends the run with one line on standard error that
 // names its place and the rule broken. Exit 42 accepts, 43 refuses. With
-// --constraints_file FILE an accepted input writes the bounds it reached
+// --constraints_file FILE an accepted file writes the bounds it reached
 // there.
 #pragma once
 
@@ -30,10 +34,11 @@ constexpr int kEnd = -1;
 // A number longer than this is shown cut, so that a message stays a line.
 constexpr std::size_t kShownDigits = 20;
 
-// Standard input a byte at a time, with the place of the next byte.
+// A file, standard input unless told, a byte at a time, with the place of
+// the next byte.
 class Input {
  public:
-  Input() = default;
+  explicit Input(std::FILE* file = stdin) : file_(file) {}
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
@@ -61,12 +66,13 @@ class Input {
     if (ended_)
       return false;
     at_ = 0;
-    size_ = std::fread(buffer_, 1, sizeof buffer_, stdin);
-    failed_ = std::ferror(stdin) != 0;
+    size_ = std::fread(buffer_, 1, sizeof buffer_, file_);
+    failed_ = std::ferror(file_) != 0;
     ended_ = size_ == 0;
     return !ended_;
   }
 
+  std::FILE* file_;
   unsigned char buffer_[64 * 1024];
   std::size_t at_ = 0;
   std::size_t size_ = 0;
@@ -78,6 +84,30 @@ class Input {
 
 inline bool IsDigit(int byte) {
   return byte >= '0' && byte <= '9';
+}
+
+// The next word of a file that the input validator has vetted already,
+// blanks skipped: false at its end.
+inline bool NextWord(Input& input, std::string& word) {
+  word.clear();
+  while (input.Peek() == ' ' || input.Peek() == '\n')
+    input.Skip();
+  for (int byte = input.Peek(); byte != kEnd && byte != ' ' && byte != '\n'; byte = input.Peek()) {
+    word += static_cast<char>(byte);
+    input.Skip();
+  }
+  return !word.empty();
+}
+
+// A vetted word as a number: false unless it is plain digits up to `max`.
+inline bool WordValue(const std::string& word, long long max, long long& value) {
+  value = 0;
+  for (const char digit : word) {
+    if (!IsDigit(digit) || value > (max - (digit - '0')) / 10)
+      return false;
+    value = value * 10 + (digit - '0');
+  }
+  return !word.empty();
 }
 
 // A byte as a message shows it.
@@ -168,21 +198,10 @@ class Reader {
   std::string fault_;
 };
 
-// The program: Rules, a Reader, judges the whole of standard input.
+// Judges the whole of standard input by `rules`, and writes the bounds it
+// reached to `bounds_file` unless that is null.
 template <class Rules>
-int Main(int argc, char** argv) {
-  // Judges pass arguments of their own, which are no concern here.
-  const char* bounds_file = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) != "--constraints_file")
-      continue;
-    if (i + 1 == argc) {
-      std::fprintf(stderr, "--constraints_file: the file name is missing\n");
-      return kUsage;
-    }
-    bounds_file = argv[++i];
-  }
-  Rules rules;
+int Judge(Rules& rules, const char* bounds_file) {
   if (!rules.Valid()) {
     std::fprintf(stderr, "%s\n", rules.fault().c_str());
     return kRefuse;
@@ -192,6 +211,66 @@ int Main(int argc, char** argv) {
     return kUsage;
   }
   return kAccept;
+}
+
+// The file that --constraints_file names, or null; false when the option
+// lacks it. Judges pass arguments of their own, which are no concern here.
+inline bool BoundsFile(int argc, char** argv, const char*& bounds_file) {
+  bounds_file = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) != "--constraints_file")
+      continue;
+    if (i + 1 == argc) {
+      std::fprintf(stderr, "--constraints_file: the file name is missing\n");
+      return false;
+    }
+    bounds_file = argv[++i];
+  }
+  return true;
+}
+
+// An input validator: Rules, a Reader, judges the whole of standard input.
+template <class Rules>
+int Main(int argc, char** argv) {
+  const char* bounds_file = nullptr;
+  if (!BoundsFile(argc, argv, bounds_file))
+    return kUsage;
+  Rules rules;
+  return Judge(rules, bounds_file);
+}
+
+// An answer validator, called as `validate INPUT [ARGUMENTS] < ANSWER`:
+// Rules, a Reader, takes what it needs of the test's input by
+// TakeInput(Input&), which is false with fault() set when the file is not
+// as the input validator lets it be, and then judges the answer on
+// standard input.
+template <class Rules>
+int AnswerMain(int argc, char** argv) {
+  const char* bounds_file = nullptr;
+  if (!BoundsFile(argc, argv, bounds_file))
+    return kUsage;
+  if (argc < 2 || std::string(argv[1]) == "--constraints_file") {
+    std::fprintf(stderr, "the test's input file is not named, it is the first argument\n");
+    return kUsage;
+  }
+  std::FILE* file = std::fopen(argv[1], "rb");
+  if (file == nullptr) {
+    std::fprintf(stderr, "%s: cannot be opened\n", argv[1]);
+    return kUsage;
+  }
+  Rules rules;
+  bool taken = false;
+  {
+    Input input(file);
+    taken = rules.TakeInput(input) && !input.failed();
+  }
+  std::fclose(file);
+  if (!taken) {
+    std::fprintf(stderr, "%s: %s\n", argv[1],
+                 rules.fault().empty() ? "a read failed" : rules.fault().c_str());
+    return kUsage;
+  }
+  return Judge(rules, bounds_file);
 }
 
 }  // namespace validator

@@ -83,24 +83,34 @@ class AmalgamateTest(unittest.TestCase):
         self.assertEqual(self.amalgamate('elsewhere'), inside)
         self.assertNotIn(self.scratch.name, inside)
 
-    def test_an_input_validator_ends_with_its_own_main_and_takes_no_protocol(self):
+    def test_a_validator_ends_with_its_own_main_and_takes_no_protocol(self):
         rules = os.path.join(self.source_root, 'lib', 'validate.cpp')
         write(rules, '#include "lib/shared.h"\nint main() { return Shared(); }\n')
         out = os.path.join(self.scratch.name, 'validate.cpp')
-        arguments = [sys.executable, SCRIPT, '--input-validator', '--task', 'lazy',
-                     '--version', '9.9', '--include-dir', self.source_root, '--out', out, rules]
-        subprocess.run(arguments, check=True)
-        with open(out, encoding='utf-8') as made:
-            text = made.read()
-        self.assertTrue(text.startswith('// validate.cpp: the input validator of problem lazy,'
-                                        ' version 9.9,\n'), text)
-        self.assertIn('//   lib/validate.cpp\n//   lib/shared.h\n\n', text)
-        self.assertTrue(text.endswith('int Shared();\nint main() { return Shared(); }\n'), text)
-        self.assertNotIn('RunOneFileChecker', text)
-        refused = subprocess.run(arguments + ['--protocol', 'kattis'], capture_output=True,
-                                 text=True)
-        self.assertEqual(refused.returncode, 2)
-        self.assertIn('an input validator has no --protocol', refused.stderr)
+        for kind in ('input', 'answer'):
+            with self.subTest(kind=kind):
+                arguments = [sys.executable, SCRIPT, f'--{kind}-validator', '--task', 'lazy',
+                             '--version', '9.9', '--include-dir', self.source_root, '--out', out,
+                             rules]
+                subprocess.run(arguments, check=True)
+                with open(out, encoding='utf-8') as made:
+                    text = made.read()
+                self.assertTrue(text.startswith(f'// validate.cpp: the {kind} validator of problem'
+                                                ' lazy, version 9.9,\n'), text)
+                self.assertIn('//   lib/validate.cpp\n//   lib/shared.h\n\n', text)
+                self.assertTrue(text.endswith('int Shared();\nint main() { return Shared(); }\n'),
+                                text)
+                self.assertNotIn('RunOneFileChecker', text)
+                refused = subprocess.run(arguments + ['--protocol', 'kattis'], capture_output=True,
+                                         text=True)
+                self.assertEqual(refused.returncode, 2)
+                self.assertIn(f'an {kind} validator has no --protocol', refused.stderr)
+        both = subprocess.run([sys.executable, SCRIPT, '--input-validator', '--answer-validator',
+                               '--task', 'lazy', '--version', '9.9', '--include-dir',
+                               self.source_root, '--out', out, rules],
+                              capture_output=True, text=True)
+        self.assertEqual(both.returncode, 2)
+        self.assertIn('of the input or of the answers, not both', both.stderr)
 
     def test_runs_at_once_write_temporaries_of_their_own(self):
         spec = importlib.util.spec_from_file_location('amalgamate', SCRIPT)

@@ -66,6 +66,10 @@ class ExtraData : public ::testing::Test {
          cover ? COVER_INPUT_VALIDATOR : MATCH_INPUT_VALIDATOR,
          "--input-validator-source",
          cover ? COVER_INPUT_VALIDATOR_SOURCE : MATCH_INPUT_VALIDATOR_SOURCE,
+         "--answer-validator",
+         cover ? COVER_ANSWER_VALIDATOR : MATCH_ANSWER_VALIDATOR,
+         "--answer-validator-source",
+         cover ? COVER_ANSWER_VALIDATOR_SOURCE : MATCH_ANSWER_VALIDATOR_SOURCE,
          "--solver",
          cover ? COVERSOLVE_BINARY : MATCHSOLVE_BINARY,
          "--single-dir",
@@ -250,6 +254,12 @@ const BadFile kBadFiles[] = {
      "named, reads as 2, more than the 1 courses of the task (N > C)\n"
      "  Incorrect solution (N > C)\n",
      "extra/secret/99-many.ans"},
+    // The checker takes it, but the jury's answers are in the solver's form.
+    {"answer_out_of_the_solvers_form",
+     {{"extra/secret/99-lines.in", "2 2\n1 0\n0 1\n"}, {"extra/secret/99-lines.ans", "2\n1\n2\n"}},
+     "the answer validator refuses it: line 2 column 2: the line ends after 1 value, the second "
+     "line holds the N = 2 course numbers",
+     "extra/secret/99-lines.ans"},
     {"name_that_is_no_test_file",
      {{"extra/secret/notes.txt", "x\n"}},
      kNameRule,
@@ -272,9 +282,9 @@ const BadFile kBadFiles[] = {
      "extra/sample/3.ans"},
     {"file_a_task_does_not_hold",
      {{"problem.yml", "name: x\n"}},
-     "not a file of a task: a task's folder holds extra, facts.yaml, generator, "
-     "input_validators, invalid_output, problem.yaml, statement.md, submissions, timelimit, "
-     "valid_output",
+     "not a file of a task: a task's folder holds answer_validators, extra, facts.yaml, "
+     "generator, input_validators, invalid_output, problem.yaml, statement.md, submissions, "
+     "timelimit, valid_output",
      "problem.yml"},
     {"name_of_a_generated_test",
      {{"extra/secret/01-smallest.in", "1 1\n1\n"}},

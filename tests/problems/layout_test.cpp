@@ -69,7 +69,8 @@ TEST_P(Layout, KattisHoldsTheSourcesTheDataAndTheValidatorSource) {
   for (const auto& [name, mode] : Files(source))
     if (!name.starts_with("generator/") && !name.starts_with("extra/") &&
         !name.starts_with("valid_output/") && !name.starts_with("invalid_output/") &&
-        name != "timelimit" && name != "facts.yaml" && name != "statement.md")
+        !name.starts_with("answer_validators/") && name != "timelimit" && name != "facts.yaml" &&
+        name != "statement.md")
       expected[name] = kPlain;
   expected[".timelimit"] = kPlain;
   expected["problem_statement/problem.en.tex"] = kPlain;
@@ -237,6 +238,8 @@ TEST_P(Layout, Format2025HoldsWhatTheLegacyPackageHolds) {
   expected["problem.yaml"] = kPlain;
   expected["statement/problem.en.tex"] = kPlain;
   expected["output_validator/validator.cpp"] = kPlain;
+  // The legacy format has no answer validators.
+  expected["answer_validators/validate.cpp"] = kPlain;
   const bool told = !YamlValue(source / "problem.yaml", "validator_flags").empty();
   if (told)
     expected["data/valid_output/test_group.yaml"] = kPlain;
@@ -270,6 +273,13 @@ TEST_P(Layout, Format2025HoldsWhatTheLegacyPackageHolds) {
             ReadFile(legacy / "output_validators" / (task + "_validator") / "validator.cpp"));
   EXPECT_EQ(ReadFile(package / "statement/problem.en.tex"),
             ReadFile(legacy / "problem_statement/problem.en.tex"));
+  // One source a judge compiles alone, as the input validator is.
+  const std::string answer_validator = ReadFile(package / "answer_validators/validate.cpp");
+  EXPECT_TRUE(answer_validator.starts_with("// validate.cpp: the answer validator of problem " +
+                                           task + ","));
+  EXPECT_EQ(answer_validator.find("#include \"task_facts.h\""), std::string::npos);
+  EXPECT_NE(answer_validator.find("constraints_file"), std::string::npos)
+      << "BAPCtools collects bounds only from a validator whose source names the option";
 
   // The legacy keys in their 2025-09 places, the limits the organiser's.
   const fs::path yaml = package / "problem.yaml";

@@ -8,6 +8,9 @@ standard one.
     amalgamate.py --input-validator --task match --version 1.0.0 \
         --include-dir SRC --include-dir BUILD/problems/match/facts \
         --out FILE SRC/problems/match/input_validators/validate.cpp
+    amalgamate.py --answer-validator --task match --version 1.0.0 \
+        --include-dir SRC --include-dir BUILD/problems/match/facts \
+        --out FILE SRC/problems/match/answer_validators/validate.cpp
 
 Each SOURCE (a .cpp file) is copied in the order given; every project
 header it includes ("dir/name.h" found under an --include-dir) is put in
@@ -17,7 +20,8 @@ checker's file ends with a main that passes the rules that --registry
 (judgeadapt/registry.list, by default the one beside this tool) names for
 the task and the protocol. An input validator (--input-validator) is its
 task's rules, which end with their own main, joined with the part every
-validator shares and the task's facts: no protocol, no registry.
+validator shares and the task's facts: no protocol, no registry; so is an
+answer validator (--answer-validator).
 """
 import argparse
 import os
@@ -109,8 +113,9 @@ def checker_text(args, joiner):
 
 def validator_text(args, joiner):
     name = os.path.basename(args.out)
+    kind = 'input' if args.input_validator else 'answer'
     head = [
-        f'// {name}: the input validator of problem {args.task}, version {args.version},\n',
+        f'// {name}: the {kind} validator of problem {args.task}, version {args.version},\n',
         '// in one file that compiles alone with any C++17 compiler:\n',
         f'//   g++ -O2 -std=c++17 {name}\n',
         '//\n',
@@ -125,6 +130,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--input-validator', action='store_true',
                         help='make the task\'s input validator, not a checker')
+    parser.add_argument('--answer-validator', action='store_true',
+                        help='make the task\'s answer validator, not a checker')
     # A checker's task as the registry names it; a validator's problem id.
     parser.add_argument('--task', required=True)
     parser.add_argument('--protocol', help='the judge protocol of a checker')
@@ -135,9 +142,12 @@ def main():
     parser.add_argument('--out', required=True)
     parser.add_argument('sources', nargs='+')
     args = parser.parse_args()
-    if args.input_validator:
+    if args.input_validator and args.answer_validator:
+        parser.error('a validator is of the input or of the answers, not both')
+    if args.input_validator or args.answer_validator:
         if args.protocol is not None:
-            parser.error('an input validator has no --protocol')
+            parser.error(f'an {"input" if args.input_validator else "answer"} validator'
+                         ' has no --protocol')
     else:
         if args.protocol is None:
             parser.error('a checker needs --protocol')
@@ -149,7 +159,8 @@ def main():
     joiner = Joiner([os.path.abspath(d) for d in args.include_dir])
     for source in args.sources:
         joiner.add(source)
-    text = (validator_text if args.input_validator else checker_text)(args, joiner)
+    validator = args.input_validator or args.answer_validator
+    text = (validator_text if validator else checker_text)(args, joiner)
     # A build may run this for one file twice at once (each target that
     # compiles the file owns the rule): each writes its own temporary file
     # and puts the same bytes in place whole.

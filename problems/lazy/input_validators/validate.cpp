@@ -7,13 +7,16 @@
 // plain decimal digits without leading zeros.
 //
 // The reading, the messages' places, the bounds file and the exit codes are
-// every task's: problems/common/input_validator.h. The package's validator
-// is this file joined with that one and the facts by tools/amalgamate.
+// every task's: problems/common/input_validator.h; the lines of numbers,
+// which the task's answers share: problems/common/number_lines.h. The package's
+// validator is this file joined with those and the facts by
+// tools/amalgamate.
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "problems/common/input_validator.h"
+#include "problems/common/number_lines.h"
 #include "task_facts.h"
 
 namespace {
@@ -22,10 +25,10 @@ using validator::Bound;
 using validator::IsDigit;
 using validator::kEnd;
 using validator::kShownDigits;
-using validator::Shown;
 
-class Validator : public validator::Reader {
+class Validator : public validator::NumberLines {
  public:
+  Validator() : NumberLines("input") {}
   const Bound* bounds() const { return bounds_; }
   static constexpr std::size_t kBounds = 2;
 
@@ -67,54 +70,15 @@ class Validator : public validator::Reader {
     return true;
   }
 
-  // A line of `values` values is there and, when it should hold any, not
-  // empty.
-  bool LineStart(const std::string& rule, int values) {
-    const int byte = input_.Peek();
-    if (byte == kEnd)
-      return Refuse(Line() + ": missing, the input ends early");
-    if (byte == '\n' && values > 0)
-      return Refuse(Line() + ": an empty line, " + rule);
-    return true;
-  }
-
-  // The next byte, within a line, breaks `rule`.
-  bool Unexpected(const std::string& rule) {
-    const int byte = input_.Peek();
-    if (byte == '\r')
-      return Refuse(Line() + ": a CR byte, lines end with LF alone");
-    if (byte == kEnd)
-      return Refuse(Place() + ": missing, the input ends early");
-    if (byte == ' ')
-      return Refuse(Place() + ": a leading space, a line begins with its first value");
-    return Refuse(Place() + ": " + Shown(byte) + ", " + rule);
-  }
-
   // Plain decimal digits of a value at most `max`, told as `what`.
   bool Number(int max, const char* what, int& value) {
-    const int first = input_.Peek();
-    if (!IsDigit(first))
-      return Unexpected("numbers are plain decimal digits");
-    const std::string place = Place();
-    std::string digits;
-    const char* cut = "";
-    value = 0;
-    while (IsDigit(input_.Peek())) {
-      const int digit = input_.Peek() - '0';
-      if (digits.size() < kShownDigits)
-        digits += static_cast<char>('0' + digit);
-      else
-        cut = "...";
-      if (value <= max)
-        value = value * 10 + digit;
-      input_.Skip();
-    }
-    if (first == '0' && digits.size() > 1)
-      return Refuse(place + ": a leading zero, numbers are written without one");
-    if (value > max) {
-      return Refuse(Line() + ": " + digits + cut + " " + what + ", the table has at most " +
+    std::string shown;
+    std::string place;
+    if (!Digits(max, value, shown, place))
+      return false;
+    if (value > max)
+      return Refuse(Line() + ": " + shown + " " + what + ", the table has at most " +
                     std::to_string(max));
-    }
     return true;
   }
 
@@ -136,50 +100,6 @@ class Validator : public validator::Reader {
       return Refuse(place + ": a value of " + digits + cut + ", the values are 0 or 1");
     meets = digits == "1";
     return true;
-  }
-
-  // The single space after value `count` of a line that holds more.
-  bool Separator(const std::string& rule, int count) {
-    const int byte = input_.Peek();
-    if (byte == '\n')
-      return Refuse(Place() + ": the line ends after " + Values(count) + ", " + rule);
-    if (byte != ' ')
-      return Unexpected("numbers are plain decimal digits");
-    input_.Skip();
-    const int next = input_.Peek();
-    if (next == ' ')
-      return Refuse(Place() + ": two spaces, values are apart by single spaces");
-    if (next == '\n' || next == kEnd)
-      return TrailingSpace();
-    return true;
-  }
-
-  // The LF after the last of `count` values of a line.
-  bool LineEnd(const std::string& rule, int count) {
-    const int byte = input_.Peek();
-    if (byte == '\n') {
-      input_.Skip();
-      return true;
-    }
-    if (byte == kEnd)
-      return Refuse("end: the last line has no line end");
-    if (byte != ' ')
-      return Unexpected(count == 0 ? rule : "numbers are plain decimal digits");
-    input_.Skip();
-    const int next = input_.Peek();
-    if (next == '\n' || next == kEnd)
-      return TrailingSpace();
-    return Refuse(Place() + ": more than " + Values(count) + ", " + rule);
-  }
-
-  // The space just consumed ends its line.
-  bool TrailingSpace() {
-    return Refuse(Line() + " column " + std::to_string(input_.column() - 1) +
-                  ": a trailing space, a line ends right after its last value");
-  }
-
-  static std::string Values(int count) {
-    return std::to_string(count) + (count == 1 ? " value" : " values");
   }
 
   // The statement's names.
