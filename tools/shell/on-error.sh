@@ -24,7 +24,7 @@ step_cpu() {
   read -ra fields <<<"${stat##*) }"
   echo $((fields[13] + fields[14]))
 }
-# step_done: the step under way ends; its line, "-- TEXT: W s, CPU C s",
+# step_done: the step under way ends; its line, "== TEXT: W s, CPU C s",
 # is printed and kept for step_summary.
 step_times=()
 step_done() {
@@ -33,7 +33,7 @@ step_done() {
   now=$EPOCHREALTIME cpu=$((($(step_cpu) - step_cpu_started) * 1000 / $(getconf CLK_TCK)))
   wall=$(((${now/./} - ${step_started/./}) / 1000))
   step_times+=("$(printf '%8.1f s %8.1f s  %s' "${wall}e-3" "${cpu}e-3" "$on_error_step")")
-  echo "-- $on_error_step: $(printf '%.1f' "${wall}e-3") s, CPU $(printf '%.1f' "${cpu}e-3") s"
+  echo "== $on_error_step: $(printf '%.1f' "${wall}e-3") s, CPU $(printf '%.1f' "${cpu}e-3") s"
   step_started=""
 }
 # step_summary: ends the step under way and prints every step's times.
