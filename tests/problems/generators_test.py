@@ -56,15 +56,15 @@ def build(args, package, work):
     return programs
 
 
-def made(package, programs, spec, faults):
+def made(package, programs, plan, faults):
     """What the yaml writes into data/: relative path -> bytes, or the
     mapping of a test_group.yaml."""
     out = {}
     generators = os.path.join(package, "generators")
-    if "solution" not in spec or spec["solution"] is not None:
+    if "solution" not in plan or plan["solution"] is not None:
         faults.append("solution: not empty, so bt generate would run a program of its own"
                       " for the answers it is given")
-    for group, folder in spec.get("data", {}).items():
+    for group, folder in plan.get("data", {}).items():
         if "test_group.yaml" in folder:
             out[f"{group}/test_group.yaml"] = folder["test_group.yaml"]
         for name, case in folder.get("data", {}).items():
@@ -103,12 +103,12 @@ def made(package, programs, spec, faults):
 def check(args, task, work):
     package = os.path.join(args.packages, "2025-09", task)
     with open(os.path.join(package, "generators", "generators.yaml"), encoding="utf-8") as f:
-        spec = yaml.safe_load(f)
+        plan = yaml.safe_load(f)
     faults = []
     os.makedirs(work)
     programs = build(args, package, work)
     expected = data_files(package)
-    got = made(package, programs, spec, faults)
+    got = made(package, programs, plan, faults)
     for rel in sorted(set(expected) | set(got)):
         if rel not in got:
             faults.append(f"data/{rel} is not named in generators.yaml")
