@@ -192,6 +192,30 @@ class Reader {
     return false;
   }
 
+  // A run of decimal digits, from the next byte, which is one, on.
+  struct DigitRun {
+    long long value;    // their number, or more than the `max` read with
+    std::string shown;  // the digits as a message shows them
+    bool leading_zero;  // a zero stands before other digits
+  };
+  DigitRun ReadDigits(long long max) {
+    DigitRun run{0, "", input_.Peek() == '0'};
+    std::size_t digits = 0;
+    while (IsDigit(input_.Peek())) {
+      const int digit = input_.Peek() - '0';
+      if (digits < kShownDigits)
+        run.shown += static_cast<char>('0' + digit);
+      ++digits;
+      if (run.value <= max)
+        run.value = run.value * 10 + digit;
+      input_.Skip();
+    }
+    if (digits > kShownDigits)
+      run.shown += "...";
+    run.leading_zero = run.leading_zero && digits > 1;
+    return run;
+  }
+
   Input input_;
 
  private:

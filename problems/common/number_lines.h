@@ -45,22 +45,11 @@ class NumberLines : public Reader {
     if (!IsDigit(first))
       return Unexpected("numbers are plain decimal digits");
     place = Place();
-    std::string digits;
-    const char* cut = "";
-    value = 0;
-    while (IsDigit(input_.Peek())) {
-      const int digit = input_.Peek() - '0';
-      if (digits.size() < kShownDigits)
-        digits += static_cast<char>('0' + digit);
-      else
-        cut = "...";
-      if (value <= max)
-        value = value * 10 + digit;
-      input_.Skip();
-    }
-    if (first == '0' && digits.size() > 1)
+    const DigitRun run = ReadDigits(max);
+    value = static_cast<int>(run.value);
+    if (run.leading_zero)
       return Refuse(place + ": a leading zero, numbers are written without one");
-    shown = digits + cut;
+    shown = run.shown;
     return true;
   }
 

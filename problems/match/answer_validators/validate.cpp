@@ -110,23 +110,12 @@ class Validator : public validator::Reader {
     if (!IsDigit(first))
       return Unexpected(rule);
     const std::string place = Place();
-    std::string digits;
-    const char* cut = "";
-    length = 0;
-    while (IsDigit(input_.Peek())) {
-      const int digit = input_.Peek() - '0';
-      if (digits.size() < kShownDigits)
-        digits += static_cast<char>('0' + digit);
-      else
-        cut = "...";
-      if (length <= kMaxLength)
-        length = length * 10 + digit;
-      input_.Skip();
-    }
-    if (first == '0' && digits.size() > 1)
+    const DigitRun run = ReadDigits(kMaxLength);
+    length = run.value;
+    if (run.leading_zero)
       return Refuse(place + ": a leading zero, L is written without one");
     if (length > kMaxLength)
-      return Refuse(place + ": L = " + digits + cut + ", longer than any writing can be");
+      return Refuse(place + ": L = " + run.shown + ", longer than any writing can be");
     return LineEnd(rule);
   }
 

@@ -95,23 +95,12 @@ class Validator : public validator::Reader {
     if (!IsDigit(first))
       return Unexpected(rule);
     const std::string place = Place();
-    std::string digits;
-    const char* cut = "";
-    count = 0;
-    while (IsDigit(input_.Peek())) {
-      const int digit = input_.Peek() - '0';
-      if (digits.size() < kShownDigits)
-        digits += static_cast<char>('0' + digit);
-      else
-        cut = "...";
-      if (count <= kMaxCount)
-        count = count * 10 + digit;
-      input_.Skip();
-    }
-    if (first == '0' && digits.size() > 1)
+    const DigitRun run = ReadDigits(kMaxCount);
+    count = static_cast<int>(run.value);
+    if (run.leading_zero)
       return Refuse(place + ": a leading zero, a count is written without one");
     if (count > kMaxCount) {
-      return Refuse(Line() + ": count " + digits + cut + ", a collection has at most " +
+      return Refuse(Line() + ": count " + run.shown + ", a collection has at most " +
                     std::to_string(kMaxCount) + " strings");
     }
     bounds_[0].Reached(count);
